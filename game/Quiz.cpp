@@ -12,6 +12,10 @@ using C = Control;
 namespace {
 const char* const pickMessage = "系统已经随机挑选了一道题目\r\n请观看一遍后 在下方验证答案";
 const char* const closingMessage = "播放完毕\r\n请给出你的答案";
+// Replay kinds. Assigned as strings, not literals: g++ 12 at -O2 reports a
+// false -Wrestrict overlap for a short literal assigned to a std::string.
+const std::string revealKind = "1";
+const std::string watchKind = "2";
 }  // namespace
 
 void pickRandomQuestion()
@@ -31,7 +35,7 @@ void watchOnce()
 {
     GameState& s = gameState;
     tk::setText(C::透明标签5, "");
-    s.replayKind = "2";
+    s.replayKind = watchKind;
     s.replayModeText = tk::text(C::组合框3);
     playChosenOnMainBoard();
     tk::show(C::透明标签3);
@@ -58,14 +62,14 @@ void playChosenOnMainBoard()
         s.stepCounter = static_cast<int>(k);
         s.currentPoint = toInt(points[k - 1]);
         lightPoint(tk::mainBoard(), s.currentPoint);
-        if (s.replayKind != "1") {
+        if (s.replayKind != revealKind) {
             tk::wait(pointWaitMs);
             if (s.replayModeText == "2")
                 drawCover(tk::mainBoard());
         }
     }
     tk::setText(C::透明标签5, closingMessage);
-    if (s.replayKind == "1") {
+    if (s.replayKind == revealKind) {
         tk::show(C::透明标签1);
         tk::show(C::透明标签4);
     }
@@ -75,7 +79,7 @@ void verifyAnswer()
 {
     GameState& s = gameState;
     s.answerNumber = s.chosenIndex + 1;
-    s.replayKind = "1";
+    s.replayKind = revealKind;
     tk::setText(C::透明标签1, toText(s.answerNumber));
     tk::hide(C::透明标签5);
     tk::hide(C::透明标签9);
