@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/HandlerBindings.h"
+#include "app/PlatformChoice.h"
 #include "game/GameState.h"
 #include "ui/MainWindow.h"
 #include "ui/RealClock.h"
@@ -83,6 +84,7 @@ int runApplication(int argc, char** argv)
         sayNoDisplay();
         return 1;
     }
+    choosePlatform();
     defaultHandler = qInstallMessageHandler(startupMessageHandler);
     // The program takes no command line: only argv[0] reaches the toolkit.
     int toolkitArgc = argc > 0 ? 1 : 0;

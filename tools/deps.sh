@@ -9,6 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libgtest-dev
   fonts-noto-cjk
   xvfb xauth xdotool imagemagick x11-utils libxcb1-dev
+  openbox weston qt6-wayland qt6-gtk-platformtheme
   desktop-file-utils appstream file dpkg-dev lintian
 )
 

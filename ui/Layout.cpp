@@ -25,7 +25,7 @@ using C = Control;
 
 const WindowLayout& windowLayout()
 {
-    static const WindowLayout window{"Quorvel", 1377, 825, 797};
+    static const WindowLayout window{"Quorvel", 1377, 825, 797, 160};
     return window;
 }
 

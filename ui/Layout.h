@@ -31,6 +31,8 @@ struct WindowLayout {
     // The lowest control or board row ends at 793; a client area at least this
     // tall keeps all of them visible under any window frame.
     int minClientHeight;
+    // A combo box and its opened list, together.
+    int droppedComboHeight;
 };
 
 const WindowLayout& windowLayout();

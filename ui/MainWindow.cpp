@@ -2,22 +2,23 @@
 
 #include "assets/Assets.h"
 #include "ui/Board.h"
+#include "ui/DropDownList.h"
 #include "ui/IconFile.h"
 #include "ui/Layout.h"
+#include "ui/LightStyle.h"
 #include "ui/Picture.h"
 #include "ui/PngDecoder.h"
 #include "ui/TransparentLabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace quorvel {
 
@@ -49,8 +50,8 @@ QPixmap pixmapFromPng(std::span<const std::uint8_t> png)
 
 void prepareApplicationLook()
 {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    QApplication::setStyle(new LightStyle);
+    QApplication::setPalette(LightStyle::lightPalette());
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(12);
     // Han text, digits and full-width punctuation need no shaping, and shaping
@@ -107,8 +108,7 @@ void MainWindow::createControls()
             break;
         }
         case ControlKind::ComboBox: {
-            auto* combo = new QComboBox(this);
-            combo->setEditable(false);
+            auto* combo = new DropDownList(this, windowLayout().droppedComboHeight);
             for (const std::string& item : entry.items)
                 combo->addItem(qs(item));
             combo->setCurrentIndex(0);
@@ -203,6 +203,18 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window system asks for a repaint (a restore from minimised, a window
+    // moved off it): what the boards that keep no drawing show is lost there.
+    // Qt itself would only copy the old picture back from its backing store.
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
+        QT_WARNING_POP
+        for (Board* board : findChildren<Board*>(Qt::FindDirectChildrenOnly))
+            if (!board->keepDrawing() && board->isVisible())
+                board->update(exposed.translated(-board->pos()) & board->rect());
+    }
     // Esc closes the window whichever control has the focus, before any control
     // can claim the key for itself. An open drop-down is its own window and
     // keeps Esc for closing itself.

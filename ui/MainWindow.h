@@ -44,7 +44,8 @@ private:
     QSize frameMargins_;
 };
 
-// Application-wide look: Fusion style and a CJK-capable default face.
+// Application-wide look: Fusion kept light whatever the desktop's colours,
+// and a CJK-capable default face.
 void prepareApplicationLook();
 
 }  // namespace quorvel

@@ -78,8 +78,19 @@ void disable(Control control)
 
 void focus(Control control)
 {
-    if (QWidget* w = widgetOf(control))
+    QWidget* w = widgetOf(control);
+    if (!w)
+        return;
+    if (w->isVisible()) {
         w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A hidden control cannot hold Qt's focus, but the keyboard must still
+    // leave whatever visible control had it (Space must not click the button
+    // that started a playback again). With no focus widget, keys go to the
+    // window, where Esc still closes and Tab starts again from the top.
+    if (QWidget* current = w->window()->focusWidget())
+        current->clearFocus();
 }
 
 void move(Control control, int left, int top)

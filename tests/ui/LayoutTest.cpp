@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <QHeaderView>
 
@@ -187,6 +188,27 @@ TEST_F(Accessibility, TabFollowsTheRightHandColumnFromTopToBottom)
         while (next && !(next->focusPolicy() & Qt::TabFocus))
             next = next->nextInFocusChain();
         EXPECT_EQ(next, widget(order[i])) << layoutEntry(order[i - 1]).name;
+    }
+}
+
+TEST_F(Accessibility, HandingTheFocusToTheHiddenTableLeavesItWithNoVisibleControl)
+{
+    using C = Control;
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    click(C::按钮4);
+    clock.advance(60000);  // to the quiz
+    // Each button takes the focus when clicked; its handler gives it away.
+    for (C button : {C::按钮4, C::按钮1, C::按钮9, C::按钮2}) {
+        SCOPED_TRACE(layoutEntry(button).name);
+        QWidget* focusedInsideAWait = nullptr;
+        clock.at(clock.now() + 150, [&] { focusedInsideAWait = QApplication::focusWidget(); });
+        click(button);
+        for (QWidget* focused : {focusedInsideAWait, QApplication::focusWidget()})
+            EXPECT_TRUE(!focused || !focused->isVisible()) << focused->objectName().toStdString();
+        clock.advance(60000);
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), widget(C::组合框1)) << "Tab starts from the top again";
     }
 }
 

@@ -1,0 +1,226 @@
+#include "tests/support/EndToEnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+extern char** environ;
+
+namespace quorvel::e2e {
+
+std::string run(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe))
+            out += buffer.data();
+        pclose(pipe);
+    }
+    return out;
+}
+
+Process::Process(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                 const std::string& stderrPath)
+{
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
+            environment.push_back(entry);
+    }
+    for (const std::string& change : env) {
+        const std::string name = change.substr(0, change.find('='));
+        std::erase_if(environment, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
+        if (change.find('=') != std::string::npos)
+            environment.push_back(change);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argStore = args;
+    std::vector<char*> argv;
+    for (std::string& a : argStore)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+Process::~Process()
+{
+    if (!finished_ && pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+std::optional<int> Process::waitFor(std::chrono::milliseconds limit)
+{
+    const auto end = Clock::now() + limit;
+    while (pid_ > 0 && Clock::now() < end) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            finished_ = true;
+            return status;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return std::nullopt;
+}
+
+bool Process::running()
+{
+    int status = 0;
+    return pid_ > 0 && !finished_ && waitpid(pid_, &status, WNOHANG) == 0;
+}
+
+bool Process::hasLoaded(const std::string& part) const
+{
+    std::ifstream maps("/proc/" + std::to_string(pid_) + "/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+Game::Game(const std::vector<std::string>& env, const std::string& stderrPath)
+    : Process({QUORVEL_BINARY}, env, stderrPath)
+{
+}
+
+std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit)
+{
+    const std::string id = run("timeout " + std::to_string(limit.count()) + " xdotool search --sync --onlyvisible --pid " +
+                               std::to_string(game.pid()) + " --name '^Quorvel$' 2>/dev/null | head -n1");
+    if (id.empty())
+        return std::nullopt;
+    Window window;
+    window.id = id.substr(0, id.find('\n'));
+    locate(window);
+    std::this_thread::sleep_for(300ms);  // first paint
+    return window;
+}
+
+void locate(Window& window)
+{
+    // xwininfo translates to root coordinates through the server; xdotool's
+    // geometry counts a window manager's frame twice.
+    const std::string info = run("xwininfo -id " + window.id);
+    const auto x = info.find("Absolute upper-left X:");
+    const auto y = info.find("Absolute upper-left Y:");
+    if (x == std::string::npos || y == std::string::npos)
+        return;
+    std::sscanf(info.c_str() + x, "Absolute upper-left X: %d", &window.x);
+    std::sscanf(info.c_str() + y, "Absolute upper-left Y: %d", &window.y);
+}
+
+void clickAt(const Window& w, int x, int y)
+{
+    run("xdotool mousemove --sync " + std::to_string(w.x + x) + " " + std::to_string(w.y + y) + " click 1");
+}
+
+void sendCloseRequest(const Window& w)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(connection));
+    auto atom = [&](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(std::stoul(w.id));
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    // A round trip before disconnecting: without it the server now and then
+    // drops the request along with the closing connection.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
+}
+
+void pressEscape(const Window& w)
+{
+    run("xdotool windowfocus --sync " + w.id + " key Escape 2>/dev/null");
+}
+
+QImage screenshot()
+{
+    const std::string path = "/tmp/quorvel-e2e-" + std::to_string(getpid()) + ".png";
+    run("import -window root " + path);
+    QImage image(QString::fromStdString(path));
+    std::remove(path.c_str());
+    return image;
+}
+
+int redPixels(const QImage& shot, const Window& w, int left, int top, int width, int height)
+{
+    int red = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const QRgb p = shot.pixel(w.x + x, w.y + y);
+            red += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
+        }
+    return red;
+}
+
+int darkPixels(const QImage& shot, const Window& w, int left, int top, int width, int height)
+{
+    int dark = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            dark += qGray(shot.pixel(w.x + x, w.y + y)) < 100;
+    return dark;
+}
+
+bool exitedCleanly(std::optional<int> status)
+{
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+bool observeUntilTheQuiz(const Window& window)
+{
+    clickAt(window, startObservingX, startObservingY);
+    return seenWithin(20s, [&](const QImage& s) { return darkPixels(s, window, 965, 420, 86, 30) > 20; });
+}
+
+bool playToTheVerification(const Window& window)
+{
+    if (!observeUntilTheQuiz(window))
+        return false;
+    clickAt(window, pickX, pickY);
+    clickAt(window, watchX, watchY);
+    // 验证答案 shows its caption once the watch has begun; the watch's nine
+    // points at most take 2.7 s.
+    if (!seenWithin(5s, [&](const QImage& s) { return darkPixels(s, window, 1180, 700, 110, 50) > 20; }))
+        return false;
+    std::this_thread::sleep_for(3s);
+    clickAt(window, verifyX, verifyY);
+    return seenWithin(3s, [&](const QImage& s) { return darkPixels(s, window, 1176, 584, 120, 100) > 200; });
+}
+
+}  // namespace quorvel::e2e

@@ -1,0 +1,97 @@
+#pragma once
+// The real binary on a real X server, driven with xdotool and judged from
+// screenshots, as a player would see it; and the desktop programs a test
+// starts beside it (a window manager, a Wayland compositor).
+
+#include <QImage>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <thread>
+#include <vector>
+
+namespace quorvel::e2e {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Runs a shell command and returns what it printed.
+std::string run(const std::string& command);
+
+// A program started in the background with its environment adjusted: each
+// "NAME=value" sets a variable, a bare "NAME" removes it. QT_QPA_PLATFORM is
+// always removed first, so the program chooses its platform as a player's
+// would. Killed when it goes out of scope.
+class Process {
+public:
+    explicit Process(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
+                     const std::string& stderrPath = "/dev/null");
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // The wait status once the process ends within the time given.
+    std::optional<int> waitFor(std::chrono::milliseconds limit);
+    bool running();
+    pid_t pid() const { return pid_; }
+    // Whether the process has mapped a shared object whose path contains part.
+    bool hasLoaded(const std::string& part) const;
+
+private:
+    pid_t pid_ = -1;
+    bool finished_ = false;
+};
+
+// The game binary under test.
+class Game : public Process {
+public:
+    explicit Game(const std::vector<std::string>& env = {}, const std::string& stderrPath = "/dev/null");
+};
+
+struct Window {
+    std::string id;
+    int x = 0, y = 0;  // the client area's top-left on the screen
+};
+
+std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit = 10s);
+// Reads the window's place again (a window manager may move it).
+void locate(Window& window);
+void clickAt(const Window& w, int x, int y);
+// What a window manager sends when the player clicks the close box or
+// chooses Close in the system menu.
+void sendCloseRequest(const Window& w);
+void pressEscape(const Window& w);
+
+QImage screenshot();
+int redPixels(const QImage& shot, const Window& w, int left, int top, int width = 150, int height = 150);
+int darkPixels(const QImage& shot, const Window& w, int left, int top, int width, int height);
+bool exitedCleanly(std::optional<int> status);
+
+// Polls screenshots until the predicate holds or the time is up.
+template <typename Predicate>
+bool seenWithin(std::chrono::milliseconds limit, Predicate predicate)
+{
+    const auto end = Clock::now() + limit;
+    while (Clock::now() < end) {
+        if (predicate(screenshot()))
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+// Places of controls and boards inside the client area.
+constexpr int startObservingX = 952 + 92, startObservingY = 208 + 48;
+constexpr int pickX = 960 + 48, pickY = 391 + 45;
+constexpr int watchX = 1224 + 72, watchY = 443 + 28;
+constexpr int verifyX = 1176 + 60, verifyY = 692 + 32;
+
+// Plays the first game's observation through; the quiz buttons appear after
+// the third question, 随机出题 showing its dark caption.
+bool observeUntilTheQuiz(const Window& window);
+// Then a pick, a watch to its end and a verification: every board and 画板1
+// show a whole pattern.
+bool playToTheVerification(const Window& window);
+
+}  // namespace quorvel::e2e

@@ -1,0 +1,37 @@
+#include "ui/DropDownList.h"
+
+#include <QAbstractItemView>
+#include <QScreen>
+
+namespace quorvel {
+
+DropDownList::DropDownList(QWidget* parent, int droppedHeight) : QComboBox(parent), droppedHeight_(droppedHeight)
+{
+    setEditable(false);
+    // Black on white, the box as its list.
+    QPalette colours = palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base})
+        colours.setColor(QPalette::Active, role, Qt::white), colours.setColor(QPalette::Inactive, role, Qt::white);
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        colours.setColor(QPalette::Active, role, Qt::black), colours.setColor(QPalette::Inactive, role, Qt::black);
+    setPalette(colours);
+}
+
+void DropDownList::showPopup()
+{
+    QComboBox::showPopup();
+    QWidget* popup = view()->window();
+    if (!popup || popup == window())
+        return;
+    const QPoint below = mapToGlobal(QPoint(0, height()));
+    QRect place(below, QSize(width(), std::max(droppedHeight_ - height(), 1)));
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        if (place.bottom() > area.bottom() && mapToGlobal(QPoint(0, 0)).y() - place.height() >= area.top())
+            place.moveBottom(mapToGlobal(QPoint(0, 0)).y() - 1);
+    }
+    popup->setGeometry(place);
+    view()->scrollTo(view()->currentIndex(), QAbstractItemView::EnsureVisible);
+}
+
+}  // namespace quorvel
