@@ -20,8 +20,10 @@ void drawCover(BoardHandle board)
 
 void lightPoint(BoardHandle board, int point)
 {
-    if (const auto origin = pointOrigin(point))
+    if (const auto origin = pointOrigin(point)) {
         tk::drawPicture(board, gameState.markerImage, origin->x, origin->y, markerSize, markerSize);
+        tk::noteLitPoint(board, point);
+    }
 }
 
 void writeNumber(BoardHandle board, int number)

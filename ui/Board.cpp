@@ -12,6 +12,7 @@ Board::Board(QWidget* parent, std::shared_ptr<const Picture> background)
     : QWidget(parent), background_(std::move(background))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    describe();
     // The surface is made on first use, once the board has its real size.
 }
 
@@ -66,6 +67,7 @@ void Board::clear()
     QPainter painter(&surface_);
     paintBackground(painter, rect());
     touched(rect());
+    forgetLitPoints();
 }
 
 void Board::drawPicture(const Picture& picture, const QRect& target)
@@ -80,6 +82,31 @@ void Board::drawPicture(const Picture& picture, const QRect& target)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(target.topLeft(), scaled);
     touched(target);
+    if (target.contains(rect()))
+        forgetLitPoints();  // an opaque picture over the whole board hides them
+}
+
+void Board::noteLitPoint(int point)
+{
+    if (litPoints_.insert(point).second)
+        describe();
+}
+
+void Board::forgetLitPoints()
+{
+    if (litPoints_.empty())
+        return;
+    litPoints_.clear();
+    describe();
+}
+
+void Board::describe()
+{
+    QStringList points;
+    for (int point : litPoints_)
+        points << QString::number(point);
+    setAccessibleDescription(points.isEmpty() ? QStringLiteral("没有亮点")
+                                              : QStringLiteral("亮点：") + points.join(u'、'));
 }
 
 void Board::writeText(const QPoint& topLeft, const QString& text)
@@ -111,6 +138,7 @@ void Board::paintEvent(QPaintEvent* event)
         QPainter reset(&surface_);
         for (const QRect& area : foreign)
             paintBackground(reset, area);
+        forgetLitPoints();
     }
     QPainter painter(this);
     for (const QRect& area : event->region())

@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <set>
 
 namespace quorvel {
 
@@ -24,6 +25,10 @@ public:
     void clear();
     void drawPicture(const Picture& picture, const QRect& target);
     void writeText(const QPoint& topLeft, const QString& text);
+    // For assistive technology: point is lit now. The board describes its lit
+    // points until it is cleared, covered whole, or (keeping no drawing)
+    // repainted by the window system.
+    void noteLitPoint(int point);
 
     // What the board shows now, at device resolution.
     QImage image();
@@ -36,11 +41,14 @@ private:
     void ensureSurface();
     void paintBackground(QPainter& painter, const QRect& area);
     void touched(const QRect& area);
+    void forgetLitPoints();
+    void describe();
 
     std::shared_ptr<const Picture> background_;
     QImage surface_;
     QRegion ownUpdates_;
     bool keepDrawing_ = false;
+    std::set<int> litPoints_;
 };
 
 }  // namespace quorvel

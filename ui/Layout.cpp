@@ -73,16 +73,48 @@ const LayoutEntry& layoutEntry(Control control)
 const char* accessibleDescription(Control control)
 {
     switch (control) {
-    case Control::组合框1: return "出题数";
-    case Control::组合框2: return "观察模式";
-    case Control::组合框3: return "观看模式";
-    case Control::编辑框2: return "您的答案";
-    case Control::编辑框1: return "草稿";
     case Control::画板1: return "主画板";
-    case Control::超级列表框1: return "题目表";
-    case Control::透明标签1: return "正确答案";
     default: return nullptr;
     }
+}
+
+std::optional<Control> labelledBy(Control control)
+{
+    switch (control) {
+    case Control::组合框1: return Control::透明标签6;
+    case Control::组合框2: return Control::透明标签8;
+    case Control::组合框3: return Control::透明标签7;
+    case Control::编辑框2: return Control::透明标签3;
+    case Control::透明标签1: return Control::透明标签4;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Control> labelFor(Control label)
+{
+    for (const LayoutEntry& entry : layoutEntries())
+        if (labelledBy(entry.control) == label)
+            return entry.control;
+    return std::nullopt;
+}
+
+bool isStatusText(Control control)
+{
+    return control == Control::透明标签9 || control == Control::透明标签5 || control == Control::透明标签2 ||
+           control == Control::透明标签1;
+}
+
+bool hiddenFromAssistiveTechnology(Control control)
+{
+    return control == Control::超级列表框1 || control == Control::编辑框1;
+}
+
+std::optional<Control> controlNamed(std::string_view name)
+{
+    for (const LayoutEntry& entry : layoutEntries())
+        if (name == entry.name)
+            return entry.control;
+    return std::nullopt;
 }
 
 const std::vector<ListColumn>& listColumns()

@@ -3,7 +3,9 @@
 
 #include "ui/Toolkit.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -39,9 +41,18 @@ const WindowLayout& windowLayout();
 const std::vector<LayoutEntry>& layoutEntries();
 const LayoutEntry& layoutEntry(Control control);
 
-// For a screen reader: what a control is, where its text does not say it.
-// nullptr where the control's text serves as its name.
+// For a screen reader: what a control is, where neither its text nor a label
+// says it; nullptr elsewhere.
 const char* accessibleDescription(Control control);
+// The label beside a control that names it, and the other way round.
+std::optional<Control> labelledBy(Control control);
+std::optional<Control> labelFor(Control label);
+// Labels whose appearance or new text a screen reader announces at once.
+bool isStatusText(Control control);
+// The question table and the scratch edit hold every answer: nothing of them
+// reaches assistive technology.
+bool hiddenFromAssistiveTechnology(Control control);
+std::optional<Control> controlNamed(std::string_view name);
 
 // The question table's columns: header and width.
 struct ListColumn {

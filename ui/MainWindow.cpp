@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "assets/Assets.h"
+#include "ui/Accessibility.h"
 #include "ui/Board.h"
 #include "ui/DropDownList.h"
 #include "ui/IconFile.h"
@@ -52,6 +53,7 @@ void prepareApplicationLook()
 {
     QApplication::setStyle(new LightStyle);
     QApplication::setPalette(LightStyle::lightPalette());
+    installAccessibility();
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(12);
     // Han text, digits and full-width punctuation need no shaping, and shaping
@@ -102,7 +104,7 @@ void MainWindow::createControls()
         QWidget* widget = nullptr;
         switch (entry.kind) {
         case ControlKind::Label: {
-            auto* label = new TransparentLabel(this, entry.mode, entry.align);
+            auto* label = new TransparentLabel(this, entry.mode, entry.align, isStatusText(entry.control));
             label->setText(qs(entry.text));
             widget = label;
             break;
@@ -161,13 +163,20 @@ void MainWindow::createControls()
         widget->setGeometry(entry.left, entry.top, entry.width, entry.height);
         widget->setEnabled(entry.enabled);
         widget->setVisible(entry.visible);
+        controls_[entry.control] = widget;
+    }
+    // Accessible names: labels say their text, a labelled control its label's
+    // text, a button its caption.
+    for (const LayoutEntry& entry : layoutEntries()) {
+        QWidget* widget = control(entry.control);
+        if (!widget || entry.kind == ControlKind::Label || hiddenFromAssistiveTechnology(entry.control))
+            continue;
         if (const char* description = quorvel::accessibleDescription(entry.control))
             widget->setAccessibleName(QString::fromUtf8(description));
-        else if (auto* label = dynamic_cast<TransparentLabel*>(widget))
-            label->setNameFollowsText(true);
+        else if (const auto label = labelledBy(entry.control))
+            widget->setAccessibleName(nameFromLabel(qs(layoutEntry(*label).text)));
         else
-            widget->setAccessibleName(qs(entry.text));  // buttons: single-line captions
-        controls_[entry.control] = widget;
+            widget->setAccessibleName(qs(entry.text));
     }
     // Tab order follows the reading order of the right-hand column.
     const Control order[] = {Control::组合框1, Control::按钮6, Control::按钮4, Control::组合框2, Control::按钮3,

@@ -45,7 +45,7 @@ private:
 };
 
 // Application-wide look: Fusion kept light whatever the desktop's colours,
-// and a CJK-capable default face.
+// a CJK-capable default face, and the game widgets' accessible interfaces.
 void prepareApplicationLook();
 
 }  // namespace quorvel

@@ -212,13 +212,16 @@ void setTableCursor(int row)
     QTreeWidget* t = table();
     if (!t)
         return;
+    // The cursor is the selection alone. Moving the view's current item as
+    // well would make it report a focus change to assistive technology on
+    // every move, for a table nobody may see.
     if (row == -1) {
         t->clearSelection();
-        t->setCurrentItem(nullptr);
         return;
     }
     if (QTreeWidgetItem* item = t->topLevelItem(row))
-        t->setCurrentItem(item);  // single selection: selects this row alone
+        t->selectionModel()->select(t->indexFromItem(item),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 BoardHandle mainBoard()
@@ -285,6 +288,12 @@ PictureHandle loadPicture(const std::uint8_t* bytes, std::size_t size)
         return {};
     auto picture = sharedPicture(bytes, size);
     return picture ? context->addPicture(std::move(picture)) : PictureHandle{};
+}
+
+void noteLitPoint(BoardHandle board, int point)
+{
+    if (Board* b = boardOf(board))
+        b->noteLitPoint(point);
 }
 
 void wait(int ms)

@@ -93,6 +93,9 @@ void setKeepDrawing(BoardHandle board, bool keep);
 void clearBoard(BoardHandle board);
 void drawPicture(BoardHandle board, PictureHandle picture, int left, int top, int width, int height);
 void writeText(BoardHandle board, int left, int top, std::string_view text);
+// Tells assistive technology that point is now lit on the board; the board
+// forgets its points when it is cleared or covered whole.
+void noteLitPoint(BoardHandle board, int point);
 
 // Takes PNG bytes; a new handle each call, valid until exit. Bytes that do
 // not start a valid PNG give an invalid handle; the pixels are decoded on

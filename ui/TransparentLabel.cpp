@@ -1,40 +1,33 @@
 #include "ui/TransparentLabel.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
 
 namespace quorvel {
 
-TransparentLabel::TransparentLabel(QWidget* parent, LabelMode mode, Align align)
-    : QWidget(parent), mode_(mode), align_(align)
+TransparentLabel::TransparentLabel(QWidget* parent, LabelMode mode, Align align, bool announces)
+    : QWidget(parent), mode_(mode), align_(align), announces_(announces)
 {
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
 }
-
-namespace {
-// What a screen reader says: the text on one line.
-QString spoken(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-}
-}  // namespace
 
 void TransparentLabel::setText(const QString& text)
 {
     if (text == text_)
         return;
     text_ = text;
-    if (nameFollowsText_)
-        setAccessibleName(spoken(text_));
     update();
-}
-
-void TransparentLabel::setNameFollowsText(bool follows)
-{
-    nameFollowsText_ = follows;
-    if (follows)
-        setAccessibleName(spoken(text_));
+    // The text is the label's accessible name.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    // Screen readers present a notification when it starts showing, not when
+    // its name changes; a new text is a new message, so it shows anew.
+    if (announces_ && isVisible() && !text_.isEmpty()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void TransparentLabel::paintEvent(QPaintEvent*)

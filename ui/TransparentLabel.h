@@ -12,12 +12,13 @@ namespace quorvel {
 // nothing is clipped even where the face's ascent exceeds the pixel height.
 class TransparentLabel : public QWidget {
 public:
-    TransparentLabel(QWidget* parent, LabelMode mode, Align align);
+    // A label that announces tells a screen reader whenever it appears or its
+    // text changes while it shows, as a status message does.
+    TransparentLabel(QWidget* parent, LabelMode mode, Align align, bool announces);
 
     QString text() const { return text_; }
     void setText(const QString& text);
-    // A screen reader reads the current text as the label's name.
-    void setNameFollowsText(bool follows);
+    bool announces() const { return announces_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,7 +27,7 @@ private:
     QString text_;
     LabelMode mode_;
     Align align_;
-    bool nameFollowsText_ = false;
+    bool announces_ = false;
 };
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include "tests/support/GameFixture.h"
 #include "ui/Layout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -161,21 +162,45 @@ namespace {
 
 class Accessibility : public GameFixture {};
 
-TEST_F(Accessibility, EveryControlAndBoardHasAName)
+// Names as the accessibility bridge reads them: through each widget's
+// accessible interface, not the widget's own property.
+QString spokenName(QWidget* w)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+TEST_F(Accessibility, EveryControlAndBoardHasANameAndTheAnswerHoldersNone)
 {
     for (const LayoutEntry& entry : layoutEntries()) {
-        if (QWidget* w = widget(entry.control)) {
-            EXPECT_FALSE(w->accessibleName().isEmpty()) << entry.name;
+        QWidget* w = widget(entry.control);
+        if (!w)
+            continue;
+        if (hiddenFromAssistiveTechnology(entry.control)) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty()) << entry.name;
+            EXPECT_TRUE(iface->text(QAccessible::Value).isEmpty()) << entry.name;
+            EXPECT_EQ(iface->childCount(), 0) << entry.name;
+            EXPECT_TRUE(iface->state().invisible) << entry.name;
+        } else {
+            EXPECT_FALSE(spokenName(w).isEmpty()) << entry.name;
         }
     }
-    EXPECT_EQ(widget(Control::按钮4)->accessibleName(), "开始观察");
-    EXPECT_EQ(widget(Control::组合框1)->accessibleName(), "出题数");
-    EXPECT_EQ(widget(Control::透明标签2)->accessibleName(), "游戏已经开始， 请点击开始观察。");
+    using C = Control;
+    const std::pair<C, const char*> names[] = {
+        {C::按钮4, "开始观察"},   {C::组合框1, "出题数"},   {C::组合框2, "观察模式"},
+        {C::组合框3, "观察模式"}, {C::编辑框2, "您的答案"}, {C::透明标签6, "出题数："},
+        {C::透明标签2, "游戏已经开始， 请点击开始观察。"},
+    };
+    for (const auto& [control, name] : names)
+        EXPECT_EQ(spokenName(widget(control)), QString::fromUtf8(name)) << layoutEntry(control).name;
     newGame(4);
     for (int q = 1; q <= 4; ++q)
-        EXPECT_EQ(board(q)->accessibleName(), QStringLiteral("题目 %1").arg(q));
-    tk::setText(Control::透明标签5, "播放完毕\r\n请给出你的答案");
-    EXPECT_EQ(widget(Control::透明标签5)->accessibleName(), "播放完毕 请给出你的答案");
+        EXPECT_EQ(spokenName(board(q)), QStringLiteral("题目 %1").arg(q));
+    tk::setText(C::透明标签5, "播放完毕\r\n请给出你的答案");
+    EXPECT_EQ(spokenName(widget(C::透明标签5)), "播放完毕 请给出你的答案");
+    tk::setText(C::透明标签1, "17");
+    EXPECT_EQ(spokenName(widget(C::透明标签1)), "17") << "the answer label says its number";
 }
 
 TEST_F(Accessibility, TabFollowsTheRightHandColumnFromTopToBottom)

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs the accessibility bus test in a private D-Bus session, whose bus
+# activates the AT-SPI bus launcher and registry on first use. Run it under
+# an X server (xvfb-run). Usage: accessibility_bus.sh GAME_BINARY
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+# Debian's Python, where the GObject bindings and Atspi are installed.
+exec dbus-run-session -- /usr/bin/python3 "$here/accessibility_bus.py" "$1"

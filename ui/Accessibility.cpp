@@ -1,0 +1,175 @@
+#include "ui/Accessibility.h"
+
+#include "ui/Board.h"
+#include "ui/DropDownList.h"
+#include "ui/Layout.h"
+#include "ui/MainWindow.h"
+#include "ui/TransparentLabel.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+
+namespace quorvel {
+
+namespace {
+
+std::optional<Control> controlOf(const QObject* object)
+{
+    return controlNamed(object->objectName().toStdString());
+}
+
+// The widget of another control of the same window, by its layout name.
+QWidget* sibling(const QWidget* widget, Control control)
+{
+    QWidget* parent = widget->parentWidget();
+    return parent ? parent->findChild<QWidget*>(QString::fromUtf8(layoutEntry(control).name),
+                                                 Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// Qt reads a relation as what the returned object is to this one: Label, it
+// labels this; Labelled, this labels it.
+void addRelation(Relations& relations, const QWidget* widget, std::optional<Control> other,
+                 QAccessible::Relation relation)
+{
+    if (!other)
+        return;
+    if (QWidget* w = sibling(widget, *other))
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
+            relations.append({iface, relation});
+}
+
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(TransparentLabel* label)
+        : QAccessibleWidget(label, label->announces() ? QAccessible::Notification : QAccessible::StaticText)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return spokenText(static_cast<TransparentLabel*>(widget())->text());
+        return QAccessibleWidget::text(t);
+    }
+    Relations relations(QAccessible::Relation match) const override
+    {
+        Relations relations = QAccessibleWidget::relations(match);
+        if (const auto self = controlOf(widget())) {
+            if (match & QAccessible::Labelled)
+                addRelation(relations, widget(), labelFor(*self), QAccessible::Labelled);
+            if (match & QAccessible::Label)
+                addRelation(relations, widget(), labelledBy(*self), QAccessible::Label);
+        }
+        return relations;
+    }
+};
+
+// Qt's own combo box interface names the box by its current item on this
+// platform and expects a QLabel buddy for the rest; the game's labels are
+// its own, so the box says its name and its label itself.
+class DropDownAccessible : public QAccessibleWidget {
+public:
+    explicit DropDownAccessible(DropDownList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        return state;
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+    Relations relations(QAccessible::Relation match) const override
+    {
+        Relations relations = QAccessibleWidget::relations(match);
+        if (const auto self = controlOf(widget()); self && (match & QAccessible::Label))
+            addRelation(relations, widget(), labelledBy(*self), QAccessible::Label);
+        return relations;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            list()->showPopup();
+    }
+
+private:
+    DropDownList* list() const { return static_cast<DropDownList*>(widget()); }
+};
+
+// Stands in for a control that must give nothing away: no name, no text, no
+// children, never showing.
+class SilentAccessible : public QAccessibleWidget {
+public:
+    explicit SilentAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        state.offscreen = true;
+        return state;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QStringList actionNames() const override { return {}; }
+};
+
+QAccessibleInterface* gameWidgetFactory(const QString&, QObject* object)
+{
+    if (auto* label = dynamic_cast<TransparentLabel*>(object))
+        return new LabelAccessible(label);
+    // A board is a picture: its name says which board, its description what
+    // it shows.
+    if (auto* board = dynamic_cast<Board*>(object))
+        return new QAccessibleWidget(board, QAccessible::Graphic);
+    if (auto* window = dynamic_cast<MainWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* list = dynamic_cast<DropDownList*>(object))
+        return new DropDownAccessible(list);
+    if (object && object->isWidgetType())
+        if (const auto control = controlOf(object); control && hiddenFromAssistiveTechnology(*control))
+            return new SilentAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility()
+{
+    // Factories installed later are asked first, so these win over Qt's own.
+    QAccessible::installFactory(gameWidgetFactory);
+}
+
+QString spokenText(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+}
+
+QString nameFromLabel(const QString& labelText)
+{
+    QString name = spokenText(labelText).trimmed();
+    if (name.endsWith(u'：') || name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
+}  // namespace quorvel
