@@ -220,8 +220,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         QT_WARNING_DISABLE_DEPRECATED
         const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
         QT_WARNING_POP
-        for (Board* board : findChildren<Board*>(Qt::FindDirectChildrenOnly))
-            if (!board->keepDrawing() && board->isVisible())
+        // Board has no meta-object of its own, so qobject_cast cannot tell it.
+        for (QObject* child : children())
+            if (auto* board = dynamic_cast<Board*>(child); board && !board->keepDrawing() && board->isVisible())
                 board->update(exposed.translated(-board->pos()) & board->rect());
     }
     // Esc closes the window whichever control has the focus, before any control
