@@ -121,5 +121,39 @@ TEST(EndToEnd, PickInsideAnObservationWaitThenEscInsideAWatch)
     EXPECT_TRUE(exitedCleanly(game.waitFor(1s)));
 }
 
+// The program takes no command line: Qt's own options (mirroring, a style, a
+// geometry, another platform, a style sheet file) change nothing either.
+TEST(EndToEnd, NoCommandLineArgumentChangesAnything)
+{
+    auto firstScreen = [](const std::vector<std::string>& args, Window& window) {
+        Game game({}, "/dev/null", args);
+        const auto found = findWindow(game);
+        if (!found)
+            return QImage();
+        window = *found;
+        std::this_thread::sleep_for(200ms);
+        const QImage shot = screenshot().copy(window.x, window.y, window.width, window.height);
+        pressEscape(window);
+        EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));
+        return shot;
+    };
+    Window plain;
+    const QImage expected = firstScreen({}, plain);
+    ASSERT_FALSE(expected.isNull());
+    const std::vector<std::string> cases[] = {
+        {"-reverse"}, {"-style", "Windows"}, {"-geometry", "300x200+5+5"}, {"-platform", "offscreen"},
+        {"-stylesheet", "/dev/null"}, {"--help"}, {"3", "30"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front());
+        Window window;
+        const QImage shot = firstScreen(args, window);
+        ASSERT_FALSE(shot.isNull()) << "no window";
+        EXPECT_EQ(std::tie(window.x, window.y, window.width, window.height),
+                  std::tie(plain.x, plain.y, plain.width, plain.height));
+        EXPECT_TRUE(shot == expected) << "the first screen differs";
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::e2e

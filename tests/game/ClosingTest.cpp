@@ -23,11 +23,16 @@ struct CloseCase {
 
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
-class ClosingTest : public GameFixture, public ::testing::WithParamInterface<std::tuple<CloseCase, CloseBy>> {};
+// Each case in both observation and replay modes: in mode "1" a closing
+// cover can hide a step that a paused handler skipped or ran too late.
+class ClosingTest : public GameFixture,
+                    public ::testing::WithParamInterface<std::tuple<CloseCase, CloseBy, const char*>> {};
 
 TEST_P(ClosingTest, AHandlerPausedInAWaitRunsOutAndNothingRunsAfterwards)
 {
-    const auto& [c, by] = GetParam();
+    const auto& [c, by, mode] = GetParam();
+    choose(C::组合框2, mode);
+    choose(C::组合框3, mode);
     if (c.quizFirst) {
         click(C::按钮4);
         clock.advance(60000);
@@ -72,10 +77,12 @@ const CloseCase closeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfWait, ClosingTest,
                          ::testing::Combine(::testing::ValuesIn(closeCases),
-                                            ::testing::Values(CloseBy::Esc, CloseBy::CloseBox)),
+                                            ::testing::Values(CloseBy::Esc, CloseBy::CloseBox),
+                                            ::testing::Values("1", "2")),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == CloseBy::Esc ? "_Esc" : "_CloseBox");
+                                    (std::get<1>(info.param) == CloseBy::Esc ? "_Esc" : "_CloseBox") + "_mode" +
+                                    std::get<2>(info.param);
                          });
 
 TEST_F(GameFixture, EscClosesWhicheverControlHasTheFocus)

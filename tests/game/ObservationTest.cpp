@@ -127,8 +127,13 @@ TEST_F(ObservationTest, TrailingSpaceGivesNoExtraPointOrWait)
     }
 }
 
-TEST_F(ObservationTest, StopDuringAPointWaitCoversTheBoardAndEndsObservation)
+// Every click that can land in an observation's wait, in both modes: in mode
+// "1" the closing cover hides a cover the interrupted tick failed to draw.
+class Interruptions : public ObservationTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Interruptions, StopDuringAPointWaitCoversTheBoardAndEndsObservation)
 {
+    choose(C::组合框2, GetParam());
     clickAt(450, C::按钮3);
     observeWholeGame();
     EXPECT_EQ(clock.waitsStarted(), 2);
@@ -143,8 +148,9 @@ TEST_F(ObservationTest, StopDuringAPointWaitCoversTheBoardAndEndsObservation)
     EXPECT_FALSE(shown(C::透明标签2));
 }
 
-TEST_F(ObservationTest, StopDuringTheGapPreventsTheNextQuestion)
+TEST_P(Interruptions, StopDuringTheGapPreventsTheNextQuestion)
 {
+    choose(C::组合框2, GetParam());
     clickAt(startOf(2) - 200, C::按钮3);
     observeWholeGame();
     EXPECT_EQ(clock.ticks(), 0);
@@ -155,8 +161,9 @@ TEST_F(ObservationTest, StopDuringTheGapPreventsTheNextQuestion)
         EXPECT_TRUE(litPoints(image(q)).empty() && showsNumber(image(q)));
 }
 
-TEST_F(ObservationTest, StopDuringTheLastQuestionStillShowsTheQuiz)
+TEST_P(Interruptions, StopDuringTheLastQuestionStillShowsTheQuiz)
 {
+    choose(C::组合框2, GetParam());
     clickAt(startOf(3) + 150, C::按钮3);
     observeWholeGame();
     EXPECT_EQ(gameState.observing, 0);
@@ -164,8 +171,9 @@ TEST_F(ObservationTest, StopDuringTheLastQuestionStillShowsTheQuiz)
     EXPECT_TRUE(litPoints(image(3)).empty());
 }
 
-TEST_F(ObservationTest, NewGameDuringAWaitReplacesTheBoardsAndEndsTheTick)
+TEST_P(Interruptions, NewGameDuringAWaitReplacesTheBoardsAndEndsTheTick)
 {
+    choose(C::组合框2, GetParam());
     std::vector<QPointer<Board>> old;
     for (int q = 1; q <= 3; ++q)
         old.emplace_back(board(q));
@@ -181,8 +189,9 @@ TEST_F(ObservationTest, NewGameDuringAWaitReplacesTheBoardsAndEndsTheTick)
     EXPECT_FALSE(quizShown());  // question "1" of "3" was not the last
 }
 
-TEST_F(ObservationTest, NewGameDuringTheLastQuestionShowsTheQuiz)
+TEST_P(Interruptions, NewGameDuringTheLastQuestionShowsTheQuiz)
 {
+    choose(C::组合框2, GetParam());
     clock.at(startOf(3) + 150, [this] { newGame(4); });
     observeWholeGame();
     EXPECT_TRUE(quizShown());
@@ -190,8 +199,9 @@ TEST_F(ObservationTest, NewGameDuringTheLastQuestionShowsTheQuiz)
     EXPECT_EQ(tk::rowCount(), 4);
 }
 
-TEST_F(ObservationTest, NestedStartReplaysFromQuestionOneAndObservationStillFinishes)
+TEST_P(Interruptions, NestedStartReplaysFromQuestionOneAndObservationStillFinishes)
 {
+    choose(C::组合框2, GetParam());
     const auto first = sequences()[0];
     std::vector<int> litDuringNested;
     clickAt(450, C::按钮4);
@@ -204,8 +214,9 @@ TEST_F(ObservationTest, NestedStartReplaysFromQuestionOneAndObservationStillFini
     EXPECT_FALSE(clock.timerRunning());
 }
 
-TEST_F(ObservationTest, RestartAfterAStopPlaysFromQuestionOne)
+TEST_P(Interruptions, RestartAfterAStopPlaysFromQuestionOne)
 {
+    choose(C::组合框2, GetParam());
     clickAt(startOf(2) + 100, C::按钮3);
     observeWholeGame();
     ASSERT_EQ(gameState.observing, 0);
@@ -241,8 +252,9 @@ TEST_F(ObservationTest, StopOutsideObservationDisablesVerification)
 // 随机出题 is visible once an observation has finished; clicked inside a later
 // observation's wait, it leaves currentNumber naming no board. The tick then
 // ends as after a stop, drawing on no board.
-TEST_F(ObservationTest, PickInsideAnObservationWaitEndsTheTickAsAfterAStop)
+TEST_P(Interruptions, PickInsideAnObservationWaitEndsTheTickAsAfterAStop)
 {
+    choose(C::组合框2, GetParam());
     observeWholeGame();
     const std::int64_t now = clock.now();
     clickAt(now + 450, C::按钮1);
@@ -254,6 +266,57 @@ TEST_F(ObservationTest, PickInsideAnObservationWaitEndsTheTickAsAfterAStop)
         EXPECT_TRUE(litPoints(image(q)).empty() && showsNumber(image(q))) << q;
     EXPECT_TRUE(shown(C::透明标签5));
     EXPECT_EQ(text(C::透明标签5), "系统已经随机挑选了一道题目\r\n请观看一遍后 在下方验证答案");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, Interruptions, ::testing::Values("1", "2"),
+                         [](const auto& info) { return std::string("mode") + info.param; });
+
+// A nested start during question 2 replays question 1 on board 1; the
+// interrupted tick then re-reads currentNumber and observeModeText, so it
+// plays the rest of question 2 on board 1, in the mode the nested start took.
+// Keeping either from before the wait draws on board 2 or in the old mode.
+TEST_F(ObservationTest, AfterANestedStartTheTickPlaysOnWhatTheNestedTickLeft)
+{
+    const std::pair<const char*, const char*> modes[] = {{"1", "1"}, {"2", "2"}, {"1", "2"}, {"2", "1"}};
+    for (const auto& [outer, nested] : modes) {
+        SCOPED_TRACE(std::string("outer mode ") + outer + ", nested mode " + nested);
+        newGame(4);
+        choose(C::组合框2, outer);
+        seen.clear();
+        const auto seqs = sequences();
+        const std::int64_t base = clock.now();
+        const std::int64_t nestedAt = base + startOf(2) + 150;  // question 2's first point wait
+        const std::int64_t nestedEnd = nestedAt + 300 * static_cast<std::int64_t>(seqs[0].size());
+        clock.at(nestedAt, [this, nested = nested] {
+            choose(C::组合框2, nested);
+            click(C::按钮4);
+        });
+        lookAt(nestedAt + 150);   // the nested tick's first point
+        lookAt(nestedEnd + 150);  // the interrupted tick's second point
+        lookAt(nestedEnd + 450);  // and its third, before the timer's next tick
+        click(C::按钮4);
+        clock.advance(60000);
+
+        const auto& q1 = seqs[0];
+        const auto& q2 = seqs[1];
+        const std::vector<int> none;
+        const Sight& inNested = seen.at(nestedAt + 150);
+        EXPECT_EQ(inNested.lit[0], std::vector<int>{q1[0]});
+        EXPECT_EQ(inNested.lit[1], none) << "the nested start covered board 2";
+        const Sight& second = seen.at(nestedEnd + 150);
+        EXPECT_EQ(second.lit[0], std::vector<int>{q2[1]}) << "on the board the nested tick left";
+        EXPECT_EQ(second.lit[1], none);
+        const Sight& third = seen.at(nestedEnd + 450);
+        std::vector<int> expected = std::string(nested) == "1" ? std::vector<int>{q2[1], q2[2]} : std::vector<int>{q2[2]};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(third.lit[0], expected) << "in the mode the nested start took";
+        EXPECT_EQ(third.lit[1], none);
+        for (const Sight* sight : {&inNested, &second, &third})
+            for (int q = 0; q < 4; ++q)
+                EXPECT_TRUE(sight->numbered[q]) << "board " << q + 1;
+        EXPECT_TRUE(quizShown());
+        EXPECT_FALSE(clock.timerRunning());
+    }
 }
 
 }  // namespace

@@ -260,5 +260,50 @@ TEST_F(QuizTest, RevealEndsEvenWhenTheTableIsNumberedOtherwise)
         EXPECT_EQ(litPoints(image(q)), sorted(seqs[q - 1])) << q;
 }
 
+// A verification inside a watch in replay mode "2" makes the rest of that
+// watch a reveal: after its wait the interrupted replay covers once (its
+// mode is "2"), then re-reads replayKind and lights the remaining points
+// without waiting or covering again.
+TEST_F(QuizTest, AVerificationInsideAModeTwoWatchEndsItWithoutFurtherWaitsOrCovers)
+{
+    choose(C::组合框3, "2");
+    pick(1);
+    click(C::按钮9);  // shows 按钮2
+    const auto seq = chosen();
+    const std::int64_t start = clock.now();
+    std::vector<int> revealed;
+    clickAt(start + 450, C::按钮2);  // in the second point's wait
+    clock.at(start + 500, [&] { revealed = litPoints(mainImage()); });
+    const int waitsBefore = clock.waitsStarted();
+    click(C::按钮9);
+    EXPECT_EQ(revealed, sorted(seq)) << "the verification drew the whole pattern";
+    EXPECT_EQ(clock.waitsStarted() - waitsBefore, 2) << "no wait after the verification";
+    EXPECT_EQ(litPoints(mainImage()), sorted({seq.begin() + 2, seq.end()}));
+    EXPECT_TRUE(shown(C::透明标签1) && shown(C::透明标签4));
+    EXPECT_EQ(text(C::透明标签1), std::to_string(gameState.chosenIndex + 1));
+}
+
+// A nested watch in mode "1" inside a watch in mode "2": the interrupted
+// watch re-reads replayModeText after its wait and stops covering.
+TEST_F(QuizTest, ANestedWatchInTheOtherModeChangesHowTheInterruptedOneGoesOn)
+{
+    choose(C::组合框3, "2");
+    pick(1);
+    const auto seq = chosen();
+    const std::int64_t start = clock.now();
+    const std::int64_t nestedEnd = start + 450 + 300 * static_cast<std::int64_t>(seq.size());
+    std::vector<int> inNested, afterNested;
+    clock.at(start + 450, [this] {
+        choose(C::组合框3, "1");
+        click(C::按钮9);
+    });
+    clock.at(start + 600, [&] { inNested = litPoints(mainImage()); });
+    clock.at(nestedEnd + 150, [&] { afterNested = litPoints(mainImage()); });
+    click(C::按钮9);
+    EXPECT_EQ(inNested, (std::vector<int>{seq[0]})) << "the nested watch cleared 画板1 and lit its first point";
+    EXPECT_EQ(afterNested, sorted(seq)) << "no cover after the nested watch";
+    EXPECT_EQ(litPoints(mainImage()), sorted(seq));
+}
+
 }  // namespace
 }  // namespace quorvel::test

@@ -102,8 +102,17 @@ bool Process::hasLoaded(const std::string& part) const
     return false;
 }
 
-Game::Game(const std::vector<std::string>& env, const std::string& stderrPath)
-    : Process({QUORVEL_BINARY}, env, stderrPath)
+namespace {
+std::vector<std::string> commandLine(const std::vector<std::string>& args)
+{
+    std::vector<std::string> line{QUORVEL_BINARY};
+    line.insert(line.end(), args.begin(), args.end());
+    return line;
+}
+}  // namespace
+
+Game::Game(const std::vector<std::string>& env, const std::string& stderrPath, const std::vector<std::string>& args)
+    : Process(commandLine(args), env, stderrPath)
 {
 }
 
@@ -127,10 +136,14 @@ void locate(Window& window)
     const std::string info = run("xwininfo -id " + window.id);
     const auto x = info.find("Absolute upper-left X:");
     const auto y = info.find("Absolute upper-left Y:");
-    if (x == std::string::npos || y == std::string::npos)
+    const auto w = info.find("Width:");
+    const auto h = info.find("Height:");
+    if (x == std::string::npos || y == std::string::npos || w == std::string::npos || h == std::string::npos)
         return;
     std::sscanf(info.c_str() + x, "Absolute upper-left X: %d", &window.x);
     std::sscanf(info.c_str() + y, "Absolute upper-left Y: %d", &window.y);
+    std::sscanf(info.c_str() + w, "Width: %d", &window.width);
+    std::sscanf(info.c_str() + h, "Height: %d", &window.height);
 }
 
 void clickAt(const Window& w, int x, int y)

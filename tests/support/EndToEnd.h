@@ -43,15 +43,17 @@ private:
     bool finished_ = false;
 };
 
-// The game binary under test.
+// The game binary under test, with the command-line arguments given.
 class Game : public Process {
 public:
-    explicit Game(const std::vector<std::string>& env = {}, const std::string& stderrPath = "/dev/null");
+    explicit Game(const std::vector<std::string>& env = {}, const std::string& stderrPath = "/dev/null",
+                  const std::vector<std::string>& args = {});
 };
 
 struct Window {
     std::string id;
     int x = 0, y = 0;  // the client area's top-left on the screen
+    int width = 0, height = 0;
 };
 
 std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit = 10s);

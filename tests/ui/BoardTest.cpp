@@ -6,6 +6,7 @@
 #include "game/Drawing.h"
 
 #include <QApplication>
+#include <QBuffer>
 
 namespace quorvel::test {
 namespace {
@@ -66,6 +67,38 @@ TEST_F(BoardTest, APictureWhosePixelsAreDamagedDrawsNothing)
     const QImage before = image(1);
     tk::drawPicture(questionBoard(1), damaged, 0, 0, 15, 15);
     EXPECT_EQ(image(1), before);
+}
+
+// Stretching averages the source pixels, and blends transparency over white
+// first: nearest-neighbour scaling or a plain copy of alpha would give pure
+// black, white or the background here.
+TEST_F(BoardTest, StretchingAveragesPixelsAndBlendsTransparencyOverWhite)
+{
+    QImage picture(4, 4, QImage::Format_RGBA8888);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            picture.setPixelColor(x, y, (x + y) % 2 ? Qt::white : Qt::black);
+    picture.setPixelColor(3, 3, QColor(0, 0, 0, 0));  // transparent
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(png.constData());
+    const PictureHandle handle = tk::loadPicture(bytes, static_cast<std::size_t>(png.size()));
+    ASSERT_TRUE(handle.valid());
+
+    tk::drawPicture(questionBoard(1), handle, 20, 20, 2, 2);  // half size: 2 x 2 source pixels each
+    const QImage shown = image(1);
+    const qreal dpr = shown.devicePixelRatio();
+    auto grey = [&](int x, int y) { return qGray(shown.pixel(qRound(x * dpr), qRound(y * dpr))); };
+    EXPECT_NEAR(grey(20, 20), 128, 24) << "a checkerboard averages to grey";
+    // The corner's 2 x 2 block is two white, one black and one transparent
+    // pixel, which counts as white.
+    EXPECT_NEAR(grey(21, 21), 191, 24);
+
+    tk::drawPicture(questionBoard(1), handle, 40, 40, 8, 8);  // enlarged: the transparent pixel is white
+    const QImage enlarged = image(1);
+    EXPECT_EQ(qGray(enlarged.pixel(qRound(47 * dpr), qRound(47 * dpr))), 255);
 }
 
 TEST_F(BoardTest, DrawsAtDeviceResolution)

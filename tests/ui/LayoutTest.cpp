@@ -149,6 +149,13 @@ TEST(TableCursor, SelectsClearsAndIgnoresRowsPastTheEnd)
     EXPECT_EQ(tk::tableCursor(), -1);
     tk::setTableCursor(0);
     EXPECT_EQ(tk::tableCursor(), 0);
+    for (int past : {3, 4, 100}) {  // from a row other than the last: no clamping to it
+        tk::setTableCursor(past);
+        EXPECT_EQ(tk::tableCursor(), 0) << past;
+    }
+    tk::setTableCursor(1);
+    tk::setTableCursor(-1);
+    EXPECT_EQ(tk::tableCursor(), -1);
     tk::deleteAllRows();
     EXPECT_EQ(tk::rowCount(), 0);
     EXPECT_EQ(tk::tableCursor(), -1);

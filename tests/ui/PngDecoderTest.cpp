@@ -59,6 +59,8 @@ TEST(PngDecoder, BadBytesGiveAnErrorNotACrash)
         {"truncated", truncated, true}, {"corrupted", corrupted, true},
         {"bad header", badHeader, false}, {"not a png", notPng, false},
         {"empty", {}, false},             {"signature only", {good.begin(), good.begin() + 8}, false},
+        {"half a signature", {good.begin(), good.begin() + 4}, false},
+        {"signature and a cut header", {good.begin(), good.begin() + 20}, false},
     };
     for (const auto& c : cases) {
         const DecodedPicture picture = decodePng(c.bytes.data(), c.bytes.size());

@@ -20,6 +20,9 @@ TEST(Split, KeepsEmptyInnerPiecesButNotAnEmptyLastOne)
         {"3  16 ", {"3", "", "16"}},
         {" 3", {"", "3"}},
         {"观察 模式 ", {"观察", "模式"}},
+        {"１ ２", {"１", "２"}},
+        {" 点", {"", "点"}},
+        {"点  点 ", {"点", "", "点"}},
     };
     for (const SplitCase& c : cases)
         EXPECT_EQ(split(c.text, " "), c.pieces) << '"' << c.text << '"';
@@ -28,6 +31,10 @@ TEST(Split, KeepsEmptyInnerPiecesButNotAnEmptyLastOne)
 TEST(Split, MultiByteDelimiterNeverCutsCharacters)
 {
     EXPECT_EQ(split("一，二，三", "，"), (std::vector<std::string>{"一", "二", "三"}));
+    EXPECT_EQ(split("，一，", "，"), (std::vector<std::string>{"", "一"}));
+    // Its bytes never match across two characters: "一" ends in 0x80, "，"
+    // starts with 0xEF.
+    EXPECT_EQ(split("一二", "，"), (std::vector<std::string>{"一二"}));
 }
 
 TEST(ToInt, ReadsBlanksSignAndDigitsUpToTheFirstOtherCharacter)
