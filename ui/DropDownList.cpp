@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QScreen>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -10,15 +11,21 @@ DropDownList::DropDownList(QWidget* parent, int droppedHeight) : QComboBox(paren
     setEditable(false);
     // Black on white, the box as its list.
     QPalette colours = palette();
-    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base})
-        colours.setColor(QPalette::Active, role, Qt::white), colours.setColor(QPalette::Inactive, role, Qt::white);
-    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
-        colours.setColor(QPalette::Active, role, Qt::black), colours.setColor(QPalette::Inactive, role, Qt::black);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base})
+            colours.setColor(group, role, Qt::white);
+        for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+            colours.setColor(group, role, Qt::black);
+    }
     setPalette(colours);
 }
 
 void DropDownList::showPopup()
 {
+    // Qt sizes the list by whole rows: ask for about as many as fit, so the
+    // list first appears close to its final size.
+    const int rowHeight = std::max(1, view()->sizeHintForRow(0));
+    setMaxVisibleItems(std::max(1, (droppedHeight_ - height()) / rowHeight));
     QComboBox::showPopup();
     QWidget* popup = view()->window();
     if (!popup || popup == window())
