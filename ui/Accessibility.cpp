@@ -18,27 +18,26 @@ std::optional<Control> controlOf(const QObject* object)
     return controlNamed(object->objectName().toStdString());
 }
 
-// The widget of another control of the same window, by its layout name.
-QWidget* sibling(const QWidget* widget, Control control)
-{
-    QWidget* parent = widget->parentWidget();
-    return parent ? parent->findChild<QWidget*>(QString::fromUtf8(layoutEntry(control).name),
-                                                 Qt::FindDirectChildrenOnly)
-                  : nullptr;
-}
-
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
-// Qt reads a relation as what the returned object is to this one: Label, it
-// labels this; Labelled, this labels it.
-void addRelation(Relations& relations, const QWidget* widget, std::optional<Control> other,
-                 QAccessible::Relation relation)
+// Adds the label beside a control and the control a label names. Qt reads a
+// relation as what the returned object is to this one: Label, it labels
+// this; Labelled, this labels it.
+void addLabelRelations(Relations& relations, const QWidget* widget, QAccessible::Relation match)
 {
-    if (!other)
+    const auto self = controlOf(widget);
+    const auto* window = dynamic_cast<const MainWindow*>(widget->window());
+    if (!self || !window)
         return;
-    if (QWidget* w = sibling(widget, *other))
-        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
-            relations.append({iface, relation});
+    auto add = [&](std::optional<Control> other, QAccessible::Relation relation) {
+        if (!other || !(match & relation))
+            return;
+        if (QWidget* w = window->control(*other))
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
+                relations.append({iface, relation});
+    };
+    add(labelledBy(*self), QAccessible::Label);
+    add(labelFor(*self), QAccessible::Labelled);
 }
 
 class LabelAccessible : public QAccessibleWidget {
@@ -56,12 +55,7 @@ public:
     Relations relations(QAccessible::Relation match) const override
     {
         Relations relations = QAccessibleWidget::relations(match);
-        if (const auto self = controlOf(widget())) {
-            if (match & QAccessible::Labelled)
-                addRelation(relations, widget(), labelFor(*self), QAccessible::Labelled);
-            if (match & QAccessible::Label)
-                addRelation(relations, widget(), labelledBy(*self), QAccessible::Label);
-        }
+        addLabelRelations(relations, widget(), match);
         return relations;
     }
 };
@@ -99,8 +93,7 @@ public:
     Relations relations(QAccessible::Relation match) const override
     {
         Relations relations = QAccessibleWidget::relations(match);
-        if (const auto self = controlOf(widget()); self && (match & QAccessible::Label))
-            addRelation(relations, widget(), labelledBy(*self), QAccessible::Label);
+        addLabelRelations(relations, widget(), match);
         return relations;
     }
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }

@@ -30,12 +30,12 @@ void DropDownList::showPopup()
     QWidget* popup = view()->window();
     if (!popup || popup == window())
         return;
-    const QPoint below = mapToGlobal(QPoint(0, height()));
-    QRect place(below, QSize(width(), std::max(droppedHeight_ - height(), 1)));
+    const QPoint top = mapToGlobal(QPoint(0, 0));
+    QRect place(top + QPoint(0, height()), QSize(width(), std::max(droppedHeight_ - height(), 1)));
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
-        if (place.bottom() > area.bottom() && mapToGlobal(QPoint(0, 0)).y() - place.height() >= area.top())
-            place.moveBottom(mapToGlobal(QPoint(0, 0)).y() - 1);
+        if (place.bottom() > area.bottom() && top.y() - place.height() >= area.top())
+            place.moveBottom(top.y() - 1);
     }
     popup->setGeometry(place);
     view()->scrollTo(view()->currentIndex(), QAbstractItemView::EnsureVisible);

@@ -44,16 +44,9 @@ std::vector<Window> popups(const Game& game, const Window& main)
     std::vector<Window> found;
     std::istringstream ids(run("xdotool search --onlyvisible --pid " + std::to_string(game.pid()) + " '' 2>/dev/null"));
     for (std::string id; std::getline(ids, id);) {
-        if (id == main.id)
-            continue;
-        const std::string shell = run("xdotool getwindowgeometry --shell " + id);
-        int width = 0, height = 0;
         Window w{id};
-        std::sscanf(shell.c_str() + shell.find("X="), "X=%d", &w.x);
-        std::sscanf(shell.c_str() + shell.find("Y="), "Y=%d", &w.y);
-        std::sscanf(shell.c_str() + shell.find("WIDTH="), "WIDTH=%d", &width);
-        std::sscanf(shell.c_str() + shell.find("HEIGHT="), "HEIGHT=%d", &height);
-        if (width < 1000)  // not the root
+        locate(w);
+        if (id != main.id && w.width < 1000)  // neither the main window nor the root
             found.push_back(w);
     }
     return found;
@@ -72,10 +65,7 @@ TEST(Desktop, ADropDownListOpensBelowItsBoxBlackOnWhiteAndScrolls)
     }
     ASSERT_EQ(opened.size(), 1u);
     const Window list = opened.front();
-    const std::string shell = run("xdotool getwindowgeometry --shell " + list.id);
-    int width = 0, height = 0;
-    std::sscanf(shell.c_str() + shell.find("WIDTH="), "WIDTH=%d", &width);
-    std::sscanf(shell.c_str() + shell.find("HEIGHT="), "HEIGHT=%d", &height);
+    const int width = list.width, height = list.height;
     EXPECT_EQ(list.x, window->x + 1103);
     EXPECT_EQ(list.y, window->y + 23 + 37) << "opens right below the box";
     EXPECT_EQ(width, 125);
