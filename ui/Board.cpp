@@ -54,13 +54,6 @@ void Board::paintBackground(QPainter& painter, const QRect& area)
     painter.restore();
 }
 
-void Board::touched(const QRect& area)
-{
-    const QRect clipped = area.intersected(rect());
-    ownUpdates_ += clipped;
-    update(clipped);
-}
-
 void Board::clear()
 {
     ensureSurface();
@@ -129,17 +122,32 @@ QImage Board::image()
     return surface_;
 }
 
+void Board::wipe(const QRegion& area)
+{
+    const QRegion lost = area & rect();
+    if (keepDrawing_ || lost.isEmpty())
+        return;
+    ensureSurface();
+    QPainter reset(&surface_);
+    for (const QRect& part : lost)
+        paintBackground(reset, part);
+    reset.end();
+    forgetLitPoints();
+    update(lost);
+}
+
+void Board::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Shown by the game after being hidden: repainted from scratch. A window
+    // coming back (spontaneous) tells the board through wipe() instead.
+    if (!event->spontaneous())
+        wipe(rect());
+}
+
 void Board::paintEvent(QPaintEvent* event)
 {
     ensureSurface();
-    const QRegion foreign = event->region() - ownUpdates_;
-    ownUpdates_ = QRegion();
-    if (!keepDrawing_ && !foreign.isEmpty()) {
-        QPainter reset(&surface_);
-        for (const QRect& area : foreign)
-            paintBackground(reset, area);
-        forgetLitPoints();
-    }
     QPainter painter(this);
     for (const QRect& area : event->region())
         painter.drawImage(area, surface_, QRectF(area.topLeft() * surface_.devicePixelRatio(),

@@ -12,9 +12,10 @@ class Picture;
 
 // A 150 x 150 drawing board. Every drawing goes into an off-screen image at
 // device resolution, and only the touched rectangle is repainted from it.
-// With keepDrawing off, a repaint the board did not ask for itself (expose,
-// show, restore) resets the touched area to the background first, so what was
-// drawn is lost exactly when the board is repainted.
+// With keepDrawing off, what was drawn is lost where the window system loses
+// the board's pixels (the window tells it through wipe()) and when the game
+// shows the board again. Qt's own repaints (hover, focus, a changed label)
+// always paint what was drawn.
 class Board : public QWidget {
 public:
     Board(QWidget* parent, std::shared_ptr<const Picture> background);
@@ -29,6 +30,9 @@ public:
     // points until it is cleared, covered whole, or (keeping no drawing)
     // repainted by the window system.
     void noteLitPoint(int point);
+    // The window system has lost what the area showed and repaints it: with
+    // keepDrawing off, the drawing there is gone and the background shows.
+    void wipe(const QRegion& area);
 
     // What the board shows now, at device resolution.
     QImage image();
@@ -36,17 +40,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ensureSurface();
     void paintBackground(QPainter& painter, const QRect& area);
-    void touched(const QRect& area);
+    void touched(const QRect& area) { update(area.intersected(rect())); }
     void forgetLitPoints();
     void describe();
 
     std::shared_ptr<const Picture> background_;
     QImage surface_;
-    QRegion ownUpdates_;
     bool keepDrawing_ = false;
     std::set<int> litPoints_;
 };

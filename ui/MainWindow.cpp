@@ -15,9 +15,11 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QWindow>
 
@@ -62,6 +64,14 @@ void prepareApplicationLook()
     // shaping (typed into an edit, say) are still shaped.
     font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
+
+    // Qt's own texts (an edit box's context menu, standard buttons) in the
+    // window's language, whatever the locale says.
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 MainWindow::MainWindow()
@@ -90,6 +100,7 @@ MainWindow::MainWindow()
         move(full.x() + (full.width() - layout.outerWidth) / 2, full.y() + (full.height() - layout.outerHeight) / 2);
     }
     createControls();
+    onWayland_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     qApp->installEventFilter(this);
 }
 
@@ -212,18 +223,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window system asks for a repaint (a restore from minimised, a window
-    // moved off it): what the boards that keep no drawing show is lost there.
-    // Qt itself would only copy the old picture back from its backing store.
-    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+    // The window system asks for a repaint: the boards that keep no drawing
+    // lose what it covers. Qt alone would copy the old picture back from its
+    // backing store. A Wayland compositor keeps the client's buffer and never
+    // loses it: Qt's expose events there follow configures, pointer and focus
+    // changes, so they are no reason to wipe.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && !onWayland_) {
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
         const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
         QT_WARNING_POP
-        // Board has no meta-object of its own, so qobject_cast cannot tell it.
-        for (QObject* child : children())
-            if (auto* board = dynamic_cast<Board*>(child); board && !board->keepDrawing() && board->isVisible())
-                board->update(exposed.translated(-board->pos()) & board->rect());
+        wipeBoards(exposed);
     }
     // Esc closes the window whichever control has the focus, before any control
     // can claim the key for itself. An open drop-down is its own window and
@@ -239,6 +249,36 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    // Back from minimised: some window managers keep a minimised window mapped
+    // and send no expose on restore, but every platform reports the state.
+    if ((before & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        wipeBoards(QRegion(rect()));
+    // The window has a fixed size and no maximise box; a title bar drawn by Qt
+    // itself (on Wayland) still offers one, so a maximised state is refused.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+                resize(minimumSize());
+            },
+            Qt::QueuedConnection);
+}
+
+void MainWindow::wipeBoards(const QRegion& area)
+{
+    // Board has no meta-object of its own, so qobject_cast cannot tell it.
+    for (QObject* child : children())
+        if (auto* board = dynamic_cast<Board*>(child); board && board->isVisible())
+            board->wipe(area.translated(-board->pos()));
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -31,21 +31,25 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
     void fitToFrame();
+    void wipeBoards(const QRegion& area);  // in window coordinates
 
     std::map<Control, QWidget*> controls_;
     Board* mainBoard_ = nullptr;
     std::shared_ptr<const Picture> cover_;
     std::function<void()> onClose_;
     QSize frameMargins_;
+    bool onWayland_ = false;
 };
 
 // Application-wide look: Fusion kept light whatever the desktop's colours,
-// a CJK-capable default face, and the game widgets' accessible interfaces.
+// a CJK-capable default face, the game widgets' accessible interfaces, and
+// Qt's own texts in Chinese.
 void prepareApplicationLook();
 
 }  // namespace quorvel

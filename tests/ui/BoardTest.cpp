@@ -7,32 +7,75 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QExposeEvent>
+#include <QTest>
 
 namespace quorvel::test {
 namespace {
 
-class BoardTest : public GameFixture {
-protected:
-    // A repaint the board did not ask for, as after restoring the window.
-    void exposeAgain(Board* b)
-    {
-        QApplication::processEvents();
-        b->repaint();
-        QApplication::processEvents();
-    }
+class BoardTest : public GameFixture {};
+
+// What makes 画板1 (keeping no drawing) lose a lit point, and what must not:
+// only the window system losing the pixels, a restore from minimised and the
+// game showing the board again. Question boards keep theirs through all.
+struct Repaint {
+    const char* what;
+    void (*happen)(MainWindow& window, Board& board);
+    bool mainBoardWiped;
 };
 
-TEST_F(BoardTest, KeepDrawingSurvivesRepaintsAndTheMainBoardLosesWhatWasDrawn)
+const Repaint repaints[] = {
+    {"the window system exposes the board",
+     [](MainWindow& window, Board& board) {
+         QExposeEvent expose(QRegion(QRect(board.pos(), board.size())));
+         QCoreApplication::sendEvent(window.windowHandle(), &expose);
+     },
+     true},
+    {"minimise and restore",
+     [](MainWindow& window, Board&) {
+         window.showMinimized();
+         QApplication::processEvents();
+         window.showNormal();
+     },
+     true},
+    {"the game hides and shows the board",
+     [](MainWindow&, Board& board) {
+         board.hide();
+         board.show();
+     },
+     true},
+    {"Qt repaints the whole window", [](MainWindow& window, Board&) { window.repaint(); }, false},
+    {"the pointer enters and leaves",
+     [](MainWindow& window, Board& board) {
+         QTest::mouseMove(&window, board.geometry().center());
+         QTest::mouseMove(&window, QPoint(5, 800));
+     },
+     false},
+    {"the focus moves and the window is deactivated",
+     [](MainWindow& window, Board&) {
+         window.findChild<QWidget*>(QStringLiteral("按钮6"))->setFocus();
+         QEvent deactivate(QEvent::WindowDeactivate);
+         QCoreApplication::sendEvent(&window, &deactivate);
+     },
+     false},
+};
+
+TEST_F(BoardTest, OnlyALostPictureWipesTheMainBoardAndQuestionBoardsKeepTheirs)
 {
     tk::show(Control::画板1);
     QApplication::processEvents();
-    for (BoardHandle handle : {questionBoard(1), tk::mainBoard()}) {
-        Board* b = context->board(handle);
-        lightPoint(handle, 6);
-        exposeAgain(b);
-        const bool kept = b->keepDrawing();
-        EXPECT_EQ(isLit(b->image(), 6), kept) << (kept ? "question board" : "画板1");
-        EXPECT_EQ(isLit(b->grab().toImage(), 6), kept);
+    for (const Repaint& repaint : repaints) {
+        SCOPED_TRACE(repaint.what);
+        for (BoardHandle handle : {questionBoard(1), tk::mainBoard()}) {
+            Board* b = context->board(handle);
+            lightPoint(handle, 6);
+            QApplication::processEvents();
+            repaint.happen(window(), *b);
+            QApplication::processEvents();
+            const bool kept = b->keepDrawing() || !repaint.mainBoardWiped;
+            EXPECT_EQ(isLit(b->image(), 6), kept) << (b->keepDrawing() ? "question board" : "画板1");
+            EXPECT_EQ(isLit(b->grab().toImage(), 6), kept);
+        }
     }
 }
 

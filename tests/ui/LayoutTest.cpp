@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -175,6 +177,33 @@ QString spokenName(QWidget* w)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// A title bar drawn by Qt itself (on Wayland) offers a maximise button all the
+// same; the window refuses the state.
+TEST_F(CreatedWindow, RefusesToBeMaximised)
+{
+    MainWindow& window = *context.window();
+    window.showMaximized();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window.size(), QSize(1377, 825) - (window.frameGeometry().size() - window.size()));
+}
+
+TEST_F(CreatedWindow, QtsOwnTextsAreChinese)
+{
+    auto* answerBox = qobject_cast<QLineEdit*>(context.window()->control(Control::编辑框2));
+    ASSERT_NE(answerBox, nullptr);
+    std::unique_ptr<QMenu> menu(answerBox->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    EXPECT_EQ(texts.size(), 7);
+    for (const QString& text : texts)  // the shortcut after a tab stays as it is
+        EXPECT_FALSE(text.section(u'\t', 0, 0).contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))))
+            << text.toStdString();
+    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("粘贴"))) << texts.join(u' ').toStdString();
 }
 
 TEST_F(Accessibility, EveryControlAndBoardHasANameAndTheAnswerHoldersNone)
