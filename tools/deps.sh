@@ -9,7 +9,8 @@ packages=(
   libpng-dev zlib1g-dev libgtest-dev
   fonts-noto-cjk
   xvfb xauth xdotool imagemagick x11-utils libxcb1-dev
-  openbox weston qt6-wayland qt6-gtk-platformtheme
+  qt6-translations-l10n
+  openbox mutter weston qt6-wayland qt6-gtk-platformtheme
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream file dpkg-dev lintian
 )

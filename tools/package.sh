@@ -53,7 +53,7 @@ Version: $version
 Architecture: $arch
 Maintainer: The Quorvel developers <quorvel@users.noreply.github.com>
 Installed-Size: $size
-Depends: $libs, qt6-qpa-plugins, fonts-noto-cjk
+Depends: $libs, qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk
 Recommends: qt6-wayland
 Section: games
 Priority: optional

@@ -39,6 +39,8 @@ QFont fontOfHeight(int px)
     return font;
 }
 
+constexpr Qt::WindowStates maximisedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
 QPixmap pixmapFromPng(std::span<const std::uint8_t> png)
 {
     const DecodedPicture decoded = decodePng(png.data(), png.size());
@@ -261,16 +263,31 @@ void MainWindow::changeEvent(QEvent* event)
     // and send no expose on restore, but every platform reports the state.
     if ((before & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
         wipeBoards(QRegion(rect()));
-    // The window has a fixed size and no maximise box; a title bar drawn by Qt
-    // itself (on Wayland) still offers one, so a maximised state is refused.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-                resize(minimumSize());
-            },
-            Qt::QueuedConnection);
+}
+
+void MainWindow::refuseMaximised(Qt::WindowState state)
+{
+    // The window has a fixed size and no maximise box, but a title bar drawn
+    // by Qt itself (on Wayland) offers one all the same. A Wayland compositor
+    // requires a maximised window to take exactly the size it configures and
+    // ends a client that does not: the fixed size is lifted until the window
+    // is back to normal (resizeEvent), and the maximised state is taken back
+    // once the event loop turns, after the compositor's answer where it came.
+    if (!(state & maximisedStates))
+        return;
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QMetaObject::invokeMethod(
+        this, [this] { windowHandle()->setWindowStates(windowHandle()->windowStates() & ~maximisedStates); },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QWindow* handle = windowHandle();
+    if (handle && maximumSize() != minimumSize() && !(handle->windowStates() & maximisedStates) &&
+        size() == minimumSize())
+        setMaximumSize(minimumSize());
 }
 
 void MainWindow::wipeBoards(const QRegion& area)
@@ -284,6 +301,10 @@ void MainWindow::wipeBoards(const QRegion& area)
 void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!stateWatched_ && windowHandle()) {
+        stateWatched_ = true;
+        connect(windowHandle(), &QWindow::windowStateChanged, this, &MainWindow::refuseMaximised);
+    }
     fitToFrame();
 }
 

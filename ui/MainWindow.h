@@ -32,12 +32,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
     void fitToFrame();
     void wipeBoards(const QRegion& area);  // in window coordinates
+    void refuseMaximised(Qt::WindowState state);
 
     std::map<Control, QWidget*> controls_;
     Board* mainBoard_ = nullptr;
@@ -45,6 +47,7 @@ private:
     std::function<void()> onClose_;
     QSize frameMargins_;
     bool onWayland_ = false;
+    bool stateWatched_ = false;
 };
 
 // Application-wide look: Fusion kept light whatever the desktop's colours,

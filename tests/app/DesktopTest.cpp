@@ -96,16 +96,59 @@ TEST(Desktop, ADropDownListOpensBelowItsBoxBlackOnWhiteAndScrolls)
     EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));
 }
 
-TEST(Desktop, UnderAWindowManagerARestoreWipesTheMainBoardAndKeepsTheQuestionBoards)
+// Qt's own texts come from its Chinese translation whatever the locale; the
+// flow tests read the menu's texts, this reads that the real program loaded
+// the translation and shows the menu.
+TEST(Desktop, TheAnswerBoxMenuComesFromQtsChineseTranslationInAnyLocale)
 {
-    Process manager({"openbox", "--sm-disable"});
+    Game game({"LANG=C", "LC_ALL=C", "LANGUAGE"});
+    auto window = findWindow(game);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(game.hasLoaded("qtbase_zh_CN.qm"));
+    ASSERT_TRUE(observeUntilTheQuiz(*window));
+    clickAt(*window, pickX, pickY);
+    clickAt(*window, watchX, watchY);
+    ASSERT_TRUE(seenWithin(5s, [&](const QImage& s) { return darkPixels(s, *window, 1088, 700, 80, 52) > 20; }))
+        << "the answer box did not appear";
+    std::this_thread::sleep_for(3s);
+    run("xdotool mousemove --sync " + std::to_string(window->x + 1128) + " " + std::to_string(window->y + 726) +
+        " click 3");
+    std::vector<Window> opened;
+    for (int i = 0; i < 40 && opened.empty(); ++i) {
+        std::this_thread::sleep_for(50ms);
+        opened = popups(game, *window);
+    }
+    ASSERT_EQ(opened.size(), 1u) << "no context menu";
+    const Window menu = opened.front();
+    EXPECT_GT(darkPixels(screenshot(), Window{"", menu.x, menu.y}, 0, 0, menu.width, menu.height), 50);
+    run("xdotool key Escape");
+    std::this_thread::sleep_for(200ms);
+    pressEscape(*window);
+    EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));
+}
+
+// Window managers differ in how they minimise: openbox unmaps the window and
+// the X server exposes it again on restore; mutter keeps it mapped, so no
+// expose arrives and only the state change tells the game.
+struct WindowManager {
+    const char* name;
+    std::vector<std::string> argv;
+};
+
+void PrintTo(const WindowManager& manager, std::ostream* out) { *out << manager.name; }
+
+class RestoreUnder : public ::testing::TestWithParam<WindowManager> {};
+
+TEST_P(RestoreUnder, ARestoreWipesTheMainBoardAndKeepsTheQuestionBoards)
+{
+    Process manager(GetParam().argv);
     ASSERT_TRUE(manager.running());
     bool managed = false;
     for (int i = 0; i < 100 && !managed; ++i) {
         std::this_thread::sleep_for(50ms);
         managed = run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
     }
-    ASSERT_TRUE(managed) << "openbox did not start";
+    ASSERT_TRUE(managed) << GetParam().name << " did not start";
 
     Game game;
     auto window = findWindow(game);
@@ -128,16 +171,31 @@ TEST(Desktop, UnderAWindowManagerARestoreWipesTheMainBoardAndKeepsTheQuestionBoa
     EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));
 }
 
-// A headless Weston beside the X server, in a runtime folder of its own.
+// mutter needs a session bus of its own; the X server gives it no Wayland.
+INSTANTIATE_TEST_SUITE_P(Desktop, RestoreUnder,
+                         ::testing::Values(WindowManager{"openbox", {"openbox", "--sm-disable"}},
+                                           WindowManager{"mutter", {"dbus-run-session", "--", "mutter", "--x11",
+                                                                    "--replace", "--sm-disable"}}),
+                         [](const ::testing::TestParamInfo<WindowManager>& info) { return std::string(info.param.name); });
+
+// Weston beside the X server, in a runtime folder of its own: headless, or
+// showing its output in an X window, where xdotool's pointer reaches it.
 class Compositor {
 public:
-    Compositor()
+    enum class Output { Headless, XWindow };
+    explicit Compositor(Output output = Output::Headless)
     {
         char pattern[] = "/tmp/quorvel-wayland-XXXXXX";
         runtime_ = mkdtemp(pattern);
-        weston_ = std::make_unique<Process>(
-            std::vector<std::string>{"weston", "--backend=headless-backend.so", "--socket=" + socket_, "--idle-time=0"},
-            std::vector<std::string>{"XDG_RUNTIME_DIR=" + runtime_, "WAYLAND_DISPLAY", "DISPLAY"});
+        std::vector<std::string> argv{"weston", "--socket=" + socket_, "--idle-time=0"};
+        std::vector<std::string> env{"XDG_RUNTIME_DIR=" + runtime_, "WAYLAND_DISPLAY"};
+        if (output == Output::Headless) {
+            argv.push_back("--backend=headless-backend.so");
+            env.push_back("DISPLAY");
+        } else {
+            argv.insert(argv.end(), {"--backend=x11-backend.so", "--width=1600", "--height=900"});
+        }
+        weston_ = std::make_unique<Process>(argv, env);
         for (int i = 0; i < 100 && !ready(); ++i)
             std::this_thread::sleep_for(50ms);
     }
@@ -150,6 +208,14 @@ public:
     std::vector<std::string> session() const
     {
         return {"XDG_RUNTIME_DIR=" + runtime_, "WAYLAND_DISPLAY=" + socket_, "XDG_SESSION_TYPE=wayland"};
+    }
+    // A Wayland session in which no X display is reachable: the game runs on
+    // Wayland.
+    std::vector<std::string> waylandOnly() const
+    {
+        std::vector<std::string> env = session();
+        env.push_back("DISPLAY");
+        return env;
     }
 
 private:
@@ -200,6 +266,81 @@ TEST(Desktop, AWaylandSessionRunsTheGameOnX11WhereAnXDisplayIsReachable)
             EXPECT_FALSE(game.hasLoaded("libqxcb"));
         }
     }
+}
+
+// Where the game's client area stands in Weston's output, found from board
+// 1's top grid line: the first dark run of a board's width with light on
+// both sides. Board 1 stands at (3, 3) and its lines start 3 pixels inside.
+std::optional<Window> findOnWayland(std::chrono::seconds limit = 10s)
+{
+    const auto end = Clock::now() + limit;
+    while (Clock::now() < end) {
+        const QImage shot = screenshot();
+        for (int y = 40; y < shot.height() / 2; ++y) {
+            int run = 0;
+            for (int x = 1; x < shot.width() / 2; ++x) {
+                const int grey = qGray(shot.pixel(x, y));
+                if (grey < 100) {
+                    ++run;
+                } else {
+                    if (run >= 140 && run <= 150 && grey > 200 && qGray(shot.pixel(x - run - 1, y)) > 200)
+                        return Window{"", x - run - 6, y - 6};
+                    run = 0;
+                }
+            }
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+}
+
+TEST(Desktop, OnWaylandPointerAndFocusLeaveTheMainBoardAsDrawnAndTheWindowWillNotMaximise)
+{
+    Compositor compositor(Compositor::Output::XWindow);
+    ASSERT_TRUE(compositor.ready()) << "weston did not start";
+    Game game(compositor.waylandOnly());
+    auto window = findOnWayland();
+    ASSERT_TRUE(window) << "no window in Weston's output";
+    ASSERT_TRUE(game.hasLoaded("libqwayland"));
+    // Weston on X moves its pointer by the X pointer's motion, not to its
+    // place; pushed against the top-left corner, the two agree from then on.
+    for (const char* place : {"800 450", "400 200", "0 0", "1 1", "0 0"})
+        run(std::string("xdotool mousemove --sync ") + place);
+
+    ASSERT_TRUE(observeUntilTheQuiz(*window));
+    clickAt(*window, pickX, pickY);
+    clickAt(*window, watchX, watchY);  // replay mode 1: the points stay lit on 画板1
+    // The pointer crosses the window, leaves it and comes back while the
+    // replay plays and after it has ended.
+    const auto sweep = [&] {
+        for (const auto& [x, y] : {std::pair{1100, 420}, {700, 600}, {1300, 300}, {-30, 400}, {1137, 436}, {1296, 471}})
+            run("xdotool mousemove --sync " + std::to_string(window->x + x) + " " + std::to_string(window->y + y));
+    };
+    const auto until = Clock::now() + 3s;
+    while (Clock::now() < until)
+        sweep();
+    std::this_thread::sleep_for(500ms);
+    sweep();
+    // The window loses the focus to the desktop and takes it back: the
+    // compositor configures it inactive and active again.
+    clickAt(*window, -30, 600);
+    std::this_thread::sleep_for(500ms);
+    clickAt(*window, 700, 600);
+    std::this_thread::sleep_for(500ms);
+    const QImage shot = screenshot();
+    EXPECT_GT(redPixels(shot, *window, 1062, 361), 4 * 80) << "画板1 lost the replay";
+
+    // Qt's title bar offers a maximise button just left of the close button.
+    const int frameRight = window->x + 1371 + 3, titleY = window->y - 15;
+    run("xdotool mousemove --sync " + std::to_string(frameRight - 41) + " " + std::to_string(titleY) + " click 1");
+    std::this_thread::sleep_for(1s);
+    const auto after = findOnWayland();
+    ASSERT_TRUE(after);
+    // Found again from its pixels, to a pixel; maximised, it would stand at
+    // the output's top left.
+    EXPECT_NEAR(after->x, window->x, 2) << "the window moved: maximised";
+    EXPECT_NEAR(after->y, window->y, 2) << "the window moved: maximised";
+    EXPECT_TRUE(game.running()) << "the compositor ended the game";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ case $1 in
 lint)
   lintian --pedantic --info --display-experimental --fail-on error,warning "$deb" || fail "lintian"
   fields=$(dpkg-deb -f "$deb")
-  for needed in libqt6widgets6 libqt6gui6 libqt6core6 libpng16-16 libstdc++6 libc6 qt6-qpa-plugins fonts-noto-cjk; do
+  for needed in libqt6widgets6 libqt6gui6 libqt6core6 libpng16-16 libstdc++6 libc6 qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk; do
     grep -q "^Depends:.*\b$needed\b" <<<"$fields" || fail "Depends lacks $needed"
   done
   grep -qx 'Recommends: qt6-wayland' <<<"$fields" || fail "Recommends"
