@@ -12,7 +12,7 @@ packages=(
   qt6-translations-l10n
   openbox mutter weston qt6-wayland qt6-gtk-platformtheme
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
-  desktop-file-utils appstream file dpkg-dev lintian
+  desktop-file-utils appstream file dpkg-dev lintian debhelper autopkgtest
 )
 
 missing=()

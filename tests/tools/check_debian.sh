@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# check_debian.sh build WORK: copies the source as a clean checkout has it into
+#   WORK, builds the source and binary packages with dpkg-buildpackage, lints
+#   the .changes pedantically (any error or warning fails), checks what the
+#   .deb depends on and installs, and runs the package's autopkgtest tests with
+#   the null runner against the built .deb (installing it on this machine).
+# check_debian.sh same WORK FIRST_WORK: builds the binary package again in
+#   another folder and compares the .deb byte for byte with the first one.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+mode=$1
+work=$2
+
+version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+arch=$(dpkg --print-architecture)
+rm -rf "$work"
+src=$work/quorvel-$version
+mkdir -p "$src"
+# What git tracks and what it does not ignore: the source without any build.
+(cd "$root" && git ls-files -z --cached --others --exclude-standard) |
+  while IFS= read -r -d '' file; do
+    [[ -e $root/$file ]] && printf '%s\0' "$file"
+  done | (cd "$root" && xargs -0 cp --parents -t "$src")
+
+cd "$src"
+dpkg-checkbuilddeps || fail "the build dependencies are not installed"
+options="parallel=$(nproc)"
+build=(dpkg-buildpackage -us -uc)
+if [[ $mode == same ]]; then
+  options+=" nocheck"  # the same bytes, the unit tests having run in the first build
+  build+=(-b)
+fi
+DEB_BUILD_OPTIONS=$options "${build[@]}" >"$work/build.log" 2>&1 || {
+  tail -n 60 "$work/build.log"
+  fail "dpkg-buildpackage"
+}
+deb=$work/quorvel_${version}_${arch}.deb
+[[ -f $deb ]] || fail "no $deb"
+
+case $mode in
+build)
+  grep -q 'tests passed' "$work/build.log" || fail "the unit tests did not run in the build"
+  lintian --pedantic --info --display-experimental --fail-on error,warning \
+    "$work/quorvel_${version}_${arch}.changes" || fail "lintian"
+  fields=$(dpkg-deb -f "$deb")
+  for needed in libqt6widgets6 libqt6gui6 libqt6core6 libpng16-16 libstdc++6 libc6 \
+                qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk; do
+    grep -q "^Depends:.*\b$needed\b" <<<"$fields" || fail "Depends lacks $needed"
+  done
+  grep -qx 'Recommends: qt6-wayland' <<<"$fields" || fail "Recommends"
+  contents=$(dpkg-deb -c "$deb")
+  for path in ./usr/games/quorvel ./usr/share/man/man6/quorvel.6.gz ./usr/share/doc/quorvel/copyright \
+              ./usr/share/doc/quorvel/changelog.gz ./usr/share/applications/io.github.quorvel.Quorvel.desktop \
+              ./usr/share/metainfo/io.github.quorvel.Quorvel.metainfo.xml \
+              ./usr/share/icons/hicolor/256x256/apps/io.github.quorvel.Quorvel.png; do
+    grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
+  done
+  grep -q '/usr/bin/' <<<"$contents" && fail "a binary outside /usr/games"
+  autopkgtest "$work/quorvel_${version}.dsc" "$deb" -- null || fail "autopkgtest"
+  echo "package OK: $(basename "$deb")"
+  ;;
+same)
+  cmp "$deb" "$3/quorvel_${version}_${arch}.deb" || fail "two builds of one commit differ"
+  echo "reproducible: $(basename "$deb")"
+  ;;
+*) fail "usage: check_debian.sh build WORK | same WORK FIRST_WORK" ;;
+esac
