@@ -157,13 +157,23 @@ TEST_P(RestoreUnder, ARestoreWipesTheMainBoardAndKeepsTheQuestionBoards)
     const QImage shown = screenshot();
     ASSERT_GT(redPixels(shown, *window, 1062, 361), 4 * 80) << "画板1 shows the pattern";
 
-    run("xdotool windowminimize --sync " + window->id);
+    // The window manager's own word on the state, which the game also reads.
+    const auto iconic = [&] { return run("xprop -id " + window->id + " WM_STATE").find("Iconic") != std::string::npos; };
+    const auto waitUntil = [](auto done) {
+        for (int i = 0; i < 100 && !done(); ++i)
+            std::this_thread::sleep_for(50ms);
+        return done();
+    };
+    run("xdotool windowminimize " + window->id);
+    ASSERT_TRUE(waitUntil(iconic)) << "not minimised";
     std::this_thread::sleep_for(300ms);
     run("xdotool windowactivate --sync " + window->id);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(waitUntil([&] { return !iconic(); })) << "not restored";
+    std::this_thread::sleep_for(300ms);
     locate(*window);
+    EXPECT_TRUE(seenWithin(3s, [&](const QImage& s) { return redPixels(s, *window, 1062, 361) == 0; }))
+        << "画板1 keeps no drawing";
     const QImage restored = screenshot();
-    EXPECT_EQ(redPixels(restored, *window, 1062, 361), 0) << "画板1 keeps no drawing";
     EXPECT_GT(darkPixels(restored, *window, 1062, 361, 150, 150), 100) << "画板1 shows its grid";
     for (int left : {3, 163, 323})
         EXPECT_GT(redPixels(restored, *window, left, 3), 4 * 80) << "question board at " << left;
