@@ -103,6 +103,10 @@ MainWindow::MainWindow()
     }
     createControls();
     onWayland_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this && now != this)
+            lastUsed_ = now;
+    });
     qApp->installEventFilter(this);
 }
 
@@ -237,6 +241,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         QT_WARNING_POP
         wipeBoards(exposed);
     }
+    if (event->type() == QEvent::KeyPress && watched == this && tabFromLastUsed(*static_cast<QKeyEvent*>(event)))
+        return true;
     // Esc closes the window whichever control has the focus, before any control
     // can claim the key for itself. An open drop-down is its own window and
     // keeps Esc for closing itself.
@@ -296,6 +302,27 @@ void MainWindow::wipeBoards(const QRegion& area)
     for (QObject* child : children())
         if (auto* board = dynamic_cast<Board*>(child); board && board->isVisible())
             board->wipe(area.translated(-board->pos()));
+}
+
+bool MainWindow::tabFromLastUsed(const QKeyEvent& key)
+{
+    // A playback hands the focus to the hidden table, which leaves no control
+    // focused. Tab then goes on from the control the player last used, not
+    // from the top of the window, so a keyboard player keeps their place.
+    const bool forward = key.key() == Qt::Key_Tab && key.modifiers() == Qt::NoModifier;
+    const bool backward =
+        key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers() == Qt::ShiftModifier);
+    if ((!forward && !backward) || focusWidget() || !lastUsed_)
+        return false;
+    QWidget* w = lastUsed_;
+    do {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w->window() == this && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (w != lastUsed_);
+    return false;
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -2,10 +2,13 @@
 
 #include "ui/Toolkit.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
+
+class QKeyEvent;
 
 namespace quorvel {
 
@@ -40,6 +43,7 @@ private:
     void fitToFrame();
     void wipeBoards(const QRegion& area);  // in window coordinates
     void refuseMaximised(Qt::WindowState state);
+    bool tabFromLastUsed(const QKeyEvent& key);
 
     std::map<Control, QWidget*> controls_;
     Board* mainBoard_ = nullptr;
@@ -48,6 +52,7 @@ private:
     QSize frameMargins_;
     bool onWayland_ = false;
     bool stateWatched_ = false;
+    QPointer<QWidget> lastUsed_;  // the control that last had the focus
 };
 
 // Application-wide look: Fusion kept light whatever the desktop's colours,

@@ -252,25 +252,64 @@ TEST_F(Accessibility, TabFollowsTheRightHandColumnFromTopToBottom)
     }
 }
 
-TEST_F(Accessibility, HandingTheFocusToTheHiddenTableLeavesItWithNoVisibleControl)
+// A playback hands the focus to the hidden table: no visible control keeps
+// it (Space must not press the button again), and Tab and Shift+Tab go on
+// from the control the player last used.
+TEST_F(Accessibility, AHandOverOfTheFocusLeavesNoControlFocusedAndTabKeepsThePlayersPlace)
 {
     using C = Control;
     QApplication::setActiveWindow(&window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     click(C::按钮4);
     clock.advance(60000);  // to the quiz
-    // Each button takes the focus when clicked; its handler gives it away.
-    for (C button : {C::按钮4, C::按钮1, C::按钮9, C::按钮2}) {
-        SCOPED_TRACE(layoutEntry(button).name);
-        QWidget* focusedInsideAWait = nullptr;
-        clock.at(clock.now() + 150, [&] { focusedInsideAWait = QApplication::focusWidget(); });
-        click(button);
-        for (QWidget* focused : {focusedInsideAWait, QApplication::focusWidget()})
-            EXPECT_TRUE(!focused || !focused->isVisible()) << focused->objectName().toStdString();
-        clock.advance(60000);
-        QTest::keyClick(&window(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), widget(C::组合框1)) << "Tab starts from the top again";
+    struct Case {
+        C button;
+        C after, before;  // in the tab order, among the controls shown then
+    };
+    const Case cases[] = {
+        {C::按钮4, C::组合框2, C::按钮6},
+        {C::按钮1, C::组合框3, C::按钮3},
+        {C::按钮9, C::编辑框2, C::组合框3},
+        {C::按钮2, C::组合框1, C::编辑框2},  // the last control: Tab wraps round
+    };
+    for (const Case& c : cases) {
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(layoutEntry(c.button).name + std::string(key == Qt::Key_Tab ? " Tab" : " Shift+Tab"));
+            QWidget* focusedInsideAWait = nullptr;
+            clock.at(clock.now() + 150, [&] { focusedInsideAWait = QApplication::focusWidget(); });
+            widget(c.button)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(widget(c.button), Qt::Key_Space);  // the player presses it
+            for (QWidget* focused : {focusedInsideAWait, QApplication::focusWidget()})
+                EXPECT_TRUE(!focused || !focused->isVisible()) << focused->objectName().toStdString();
+            clock.advance(60000);
+            QTest::keyClick(&window(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_EQ(QApplication::focusWidget(), widget(key == Qt::Key_Tab ? c.after : c.before));
+        }
     }
+}
+
+TEST_F(Accessibility, DuringAnObservationTabReachesStopObserving)
+{
+    using C = Control;
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    newGame(5);
+    bool reached = false;
+    // The player presses Tab once a second. A question takes 1.7 to 3.2 s, so
+    // at most three presses fall between two hand-overs of the focus: starting
+    // again from the top, Tab would never get past 开始观察.
+    for (std::int64_t t = 1000; t < 20000; t += 1000)
+        clock.at(t, [&] {
+            if (shown(C::按钮1))
+                return;  // the observation is over
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : &window(), Qt::Key_Tab);
+            reached = reached || QApplication::focusWidget() == widget(C::按钮3);
+        });
+    widget(C::按钮4)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget(C::按钮4), Qt::Key_Space);
+    clock.advance(60000);
+    EXPECT_TRUE(reached) << "Tab never reached 停止观察";
 }
 
 }  // namespace
