@@ -42,10 +42,12 @@ void observeTick()
     // after each wait, since any handler may have run inside it.
     const std::vector<std::string> points = split(s.currentSequenceText, " ");
     const std::size_t count = points.size();
+    std::vector<int> lit;  // for a screen reader, once the question has played
     for (std::size_t k = 1; k <= count; ++k) {
         s.stepCounter = static_cast<int>(k);
         s.currentPoint = toInt(points[k - 1]);
         lightPoint(questionBoard(s.currentNumber), s.currentPoint);
+        lit.push_back(s.currentPoint);
         tk::wait(pointWaitMs);
         // A pick run inside the wait leaves currentNumber one past the last
         // board. The question being played was just covered by that pick, so
@@ -65,6 +67,7 @@ void observeTick()
         if (s.observeModeText == "1")
             drawCover(questionBoard(s.currentNumber));
         writeNumber(questionBoard(s.currentNumber), s.currentNumber);
+        tk::notePlayed(questionBoard(s.currentNumber), lit);
     }
 
     if (s.currentNumberText != s.rowCountText) {

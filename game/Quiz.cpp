@@ -58,16 +58,20 @@ void playChosenOnMainBoard()
     const std::vector<std::string> points = split(s.currentSequenceText, " ");
     const std::size_t count = points.size();
     tk::enable(C::按钮2);
+    std::vector<int> lit;  // for a screen reader, once the watch has played
     for (std::size_t k = 1; k <= count; ++k) {
         s.stepCounter = static_cast<int>(k);
         s.currentPoint = toInt(points[k - 1]);
         lightPoint(tk::mainBoard(), s.currentPoint);
+        lit.push_back(s.currentPoint);
         if (s.replayKind != revealKind) {
             tk::wait(pointWaitMs);
             if (s.replayModeText == "2")
                 drawCover(tk::mainBoard());
         }
     }
+    if (s.replayKind != revealKind)
+        tk::notePlayed(tk::mainBoard(), lit);
     tk::setText(C::透明标签5, closingMessage);
     if (s.replayKind == revealKind) {
         tk::show(C::透明标签1);

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -48,9 +49,15 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return spokenText(static_cast<TransparentLabel*>(widget())->text());
-        return QAccessibleWidget::text(t);
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString own = spokenText(static_cast<TransparentLabel*>(widget())->text());
+        const auto self = controlOf(widget());
+        const auto* window = dynamic_cast<const MainWindow*>(widget()->window());
+        if (const auto first = self ? spokenAfter(*self) : std::nullopt; first && window)
+            if (const auto* label = dynamic_cast<const TransparentLabel*>(window->control(*first)))
+                return spokenText(label->text()) + own;
+        return own;
     }
     Relations relations(QAccessible::Relation match) const override
     {
@@ -62,10 +69,22 @@ public:
 
 // Qt's own combo box interface names the box by its current item on this
 // platform and expects a QLabel buddy for the rest; the game's labels are
-// its own, so the box says its name and its label itself.
-class DropDownAccessible : public QAccessibleWidget {
+// its own, so the box says its name and its label itself. Its shown item is
+// both its value (a change of it is announced while the box has the focus)
+// and its text, which is where a screen reader reads what a closed box shows.
+class DropDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface,
+                           public QAccessibleTextInterface {
 public:
     explicit DropDownAccessible(DropDownList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -103,8 +122,35 @@ public:
             list()->showPopup();
     }
 
+    // Value: the index of the shown item.
+    QVariant currentValue() const override { return list()->currentIndex(); }
+    void setCurrentValue(const QVariant& value) override { list()->setCurrentIndex(value.toInt()); }
+    QVariant maximumValue() const override { return std::max(list()->count() - 1, 0); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // Text: the shown item, read only, no caret and no selection.
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+
 private:
     DropDownList* list() const { return static_cast<DropDownList*>(widget()); }
+    QString shown() const { return list()->currentText(); }
 };
 
 // Stands in for a control that must give nothing away: no name, no text, no

@@ -12,7 +12,7 @@ Board::Board(QWidget* parent, std::shared_ptr<const Picture> background)
     : QWidget(parent), background_(std::move(background))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    describe();
+    describeNow();
     // The surface is made on first use, once the board has its real size.
 }
 
@@ -95,6 +95,17 @@ void Board::forgetLitPoints()
 
 void Board::describe()
 {
+    // A whole pattern drawn at once changes the description once, not once a
+    // point: a flood of events makes a screen reader drop what comes with it.
+    if (describePending_)
+        return;
+    describePending_ = true;
+    QMetaObject::invokeMethod(this, [this] { describeNow(); }, Qt::QueuedConnection);
+}
+
+void Board::describeNow()
+{
+    describePending_ = false;
     QStringList points;
     for (int point : litPoints_)
         points << QString::number(point);

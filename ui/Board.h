@@ -47,12 +47,14 @@ private:
     void paintBackground(QPainter& painter, const QRect& area);
     void touched(const QRect& area) { update(area.intersected(rect())); }
     void forgetLitPoints();
-    void describe();
+    void describe();  // on the next turn of the event loop
+    void describeNow();
 
     std::shared_ptr<const Picture> background_;
     QImage surface_;
     bool keepDrawing_ = false;
     std::set<int> litPoints_;
+    bool describePending_ = false;
 };
 
 }  // namespace quorvel

@@ -78,6 +78,16 @@ const char* accessibleDescription(Control control)
     }
 }
 
+const char* spokenPurpose(Control control)
+{
+    // The two mode boxes carry the same visible label.
+    switch (control) {
+    case Control::组合框2: return "开始观察时的模式";
+    case Control::组合框3: return "观看一遍时的模式";
+    default: return nullptr;
+    }
+}
+
 std::optional<Control> labelledBy(Control control)
 {
     switch (control) {
@@ -85,9 +95,17 @@ std::optional<Control> labelledBy(Control control)
     case Control::组合框2: return Control::透明标签8;
     case Control::组合框3: return Control::透明标签7;
     case Control::编辑框2: return Control::透明标签3;
-    case Control::透明标签1: return Control::透明标签4;
     default: return std::nullopt;
     }
+}
+
+std::optional<Control> spokenAfter(Control control)
+{
+    // The answer is news in itself: a screen reader that follows a label
+    // relation would say the label alone, so the number carries its label.
+    if (control == Control::透明标签1)
+        return Control::透明标签4;
+    return std::nullopt;
 }
 
 std::optional<Control> labelFor(Control label)

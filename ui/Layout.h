@@ -44,9 +44,14 @@ const LayoutEntry& layoutEntry(Control control);
 // For a screen reader: what a control is, where neither its text nor a label
 // says it; nullptr elsewhere.
 const char* accessibleDescription(Control control);
+// For a screen reader: what a control is for, where its label alone does not
+// tell it from another; nullptr elsewhere.
+const char* spokenPurpose(Control control);
 // The label beside a control that names it, and the other way round.
 std::optional<Control> labelledBy(Control control);
 std::optional<Control> labelFor(Control label);
+// The label whose text a control's spoken name starts with.
+std::optional<Control> spokenAfter(Control control);
 // Labels whose appearance or new text a screen reader announces at once.
 bool isStatusText(Control control);
 // The question table and the scratch edit hold every answer: nothing of them

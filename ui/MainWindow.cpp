@@ -9,6 +9,7 @@
 #include "ui/LightStyle.h"
 #include "ui/Picture.h"
 #include "ui/PngDecoder.h"
+#include "ui/QuestionTable.h"
 #include "ui/TransparentLabel.h"
 
 #include <QApplication>
@@ -102,6 +103,9 @@ MainWindow::MainWindow()
         move(full.x() + (full.width() - layout.outerWidth) / 2, full.y() + (full.height() - layout.outerHeight) / 2);
     }
     createControls();
+    announcer_ = new TransparentLabel(this, LabelMode::SingleLine, Align::Left, true);
+    announcer_->setObjectName(QStringLiteral("announcer"));
+    announcer_->setGeometry(0, 0, 0, 0);
     onWayland_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && now->window() == this && now != this)
@@ -148,7 +152,7 @@ void MainWindow::createControls()
             break;
         }
         case ControlKind::ListView: {
-            auto* list = new QTreeWidget(this);
+            auto* list = new QuestionTable(this);
             QStringList headers;
             for (const ListColumn& column : listColumns())
                 headers << QString::fromUtf8(column.header);
@@ -194,12 +198,22 @@ void MainWindow::createControls()
             widget->setAccessibleName(nameFromLabel(qs(layoutEntry(*label).text)));
         else
             widget->setAccessibleName(qs(entry.text));
+        if (const char* purpose = spokenPurpose(entry.control))
+            widget->setAccessibleDescription(QString::fromUtf8(purpose));
     }
     // Tab order follows the reading order of the right-hand column.
     const Control order[] = {Control::组合框1, Control::按钮6, Control::按钮4, Control::组合框2, Control::按钮3,
                              Control::按钮1,   Control::组合框3, Control::按钮9, Control::编辑框2, Control::按钮2};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(control(order[i - 1]), control(order[i]));
+}
+
+void MainWindow::announce(const QString& message)
+{
+    if (announcer_->text() == message)
+        announcer_->announce();  // the same message again is news again
+    else
+        announcer_->setText(message);
 }
 
 QWidget* MainWindow::control(Control which) const
@@ -262,6 +276,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // A message shown before the window first appeared went out while no
+    // screen reader was listening to the window: it is told again once the
+    // window is active.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !wasActive_) {
+        wasActive_ = true;
+        for (QObject* child : children())  // no meta-object of its own: dynamic_cast
+            if (auto* label = dynamic_cast<TransparentLabel*>(child))
+                label->announce();
+    }
     if (event->type() != QEvent::WindowStateChange)
         return;
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();

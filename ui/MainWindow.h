@@ -14,6 +14,7 @@ namespace quorvel {
 
 class Board;
 class Picture;
+class TransparentLabel;
 
 // The one window, built from the layout table. It knows nothing of the game:
 // the toolkit context binds handlers to its controls.
@@ -26,6 +27,10 @@ public:
     QWidget* control(Control control) const;
     Board* mainBoard() const { return mainBoard_; }
     Board* newBoardCopy();
+
+    // Says a message to a screen reader as a status message, without showing
+    // or changing anything on screen.
+    void announce(const QString& message);
 
     // Runs once when the player closes the window (close box, system menu, Esc).
     void setCloseHandler(std::function<void()> handler) { onClose_ = std::move(handler); }
@@ -52,7 +57,9 @@ private:
     QSize frameMargins_;
     bool onWayland_ = false;
     bool stateWatched_ = false;
+    bool wasActive_ = false;
     QPointer<QWidget> lastUsed_;  // the control that last had the focus
+    TransparentLabel* announcer_ = nullptr;  // no size, nothing to paint
 };
 
 // Application-wide look: Fusion kept light whatever the desktop's colours,

@@ -2,6 +2,7 @@
 
 #include "ui/Board.h"
 #include "ui/Clock.h"
+#include "ui/MainWindow.h"
 #include "ui/Picture.h"
 #include "ui/ToolkitContext.h"
 #include "ui/TransparentLabel.h"
@@ -54,8 +55,14 @@ QString qs(std::string_view text)
 
 void show(Control control)
 {
-    if (QWidget* w = widgetOf(control))
-        w->show();
+    QWidget* w = widgetOf(control);
+    if (!w)
+        return;
+    // Shown again while it shows, a message is still news to a player who
+    // hears it: 开始游戏 confirms a new game with the hint it shows.
+    if (auto* label = dynamic_cast<TransparentLabel*>(w); label && !w->isHidden())
+        label->announce();
+    w->show();
 }
 
 void hide(Control control)
@@ -294,6 +301,19 @@ void noteLitPoint(BoardHandle board, int point)
 {
     if (Board* b = boardOf(board))
         b->noteLitPoint(point);
+}
+
+void notePlayed(BoardHandle board, const std::vector<int>& points)
+{
+    Board* b = boardOf(board);
+    ToolkitContext* context = live();
+    if (!b || !context)
+        return;
+    QStringList lit;
+    for (int point : points)
+        if (point >= 1 && point <= 16)
+            lit << QString::number(point);
+    context->window()->announce(b->accessibleName() + u'：' + lit.join(u'、'));
 }
 
 void wait(int ms)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -96,6 +97,10 @@ void writeText(BoardHandle board, int left, int top, std::string_view text);
 // Tells assistive technology that point is now lit on the board; the board
 // forgets its points when it is cleared or covered whole.
 void noteLitPoint(BoardHandle board, int point);
+// Tells assistive technology, politely, the points a playback lit on the
+// board, in the order they lit, once it has played. Nothing a player sees or
+// hears without a screen reader changes.
+void notePlayed(BoardHandle board, const std::vector<int>& points);
 
 // Takes PNG bytes; a new handle each call, valid until exit. Bytes that do
 // not start a valid PNG give an invalid handle; the pixels are decoded on

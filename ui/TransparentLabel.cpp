@@ -24,6 +24,11 @@ void TransparentLabel::setText(const QString& text)
     QAccessible::updateAccessibility(&renamed);
     // Screen readers present a notification when it starts showing, not when
     // its name changes; a new text is a new message, so it shows anew.
+    announce();
+}
+
+void TransparentLabel::announce()
+{
     if (announces_ && isVisible() && !text_.isEmpty()) {
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);

@@ -19,6 +19,9 @@ public:
     QString text() const { return text_; }
     void setText(const QString& text);
     bool announces() const { return announces_; }
+    // Tells a screen reader the message again, as when it appears: shown once
+    // more while it shows, the same message is news again.
+    void announce();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

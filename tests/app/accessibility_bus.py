@@ -205,14 +205,12 @@ def run(game):
     pump(0.5)
     seen = events.take()
     check("播放完毕 请给出你的答案" in shown_notifications(seen), "the end of the watch is announced")
-    answers = [name for name in shown_notifications(seen) if name.isdigit()]
-    check(len(answers) == 1 and 1 <= int(answers[0]) <= 3, f"the answer is announced: {answers}")
+    answers = [name for name in shown_notifications(seen) if re.fullmatch("正确答案：[0-9]+", name)]
+    check(len(answers) == 1 and 1 <= int(answers[0][5:]) <= 3, f"the answer is announced with its label: {answers}")
     if answers:
         answer = one(app, R.NOTIFICATION, answers[0])
         if answer is not None:
             check(showing(answer), "the answer shows")
-            check([t.get_name() for t in targets(answer, Atspi.RelationType.LABELLED_BY)] == ["正确答案："],
-                  "the answer is labelled 正确答案：")
     for role, name, is_showing in focus_events(seen):
         check(is_showing and role not in (R.TREE_TABLE, R.TABLE, R.TREE), f"focus went to {role.value_nick} {name!r}")
     for board in boards + find(app, R.IMAGE, "主画板"):

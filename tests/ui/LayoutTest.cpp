@@ -236,7 +236,7 @@ TEST_F(Accessibility, EveryControlAndBoardHasANameAndTheAnswerHoldersNone)
     tk::setText(C::透明标签5, "播放完毕\r\n请给出你的答案");
     EXPECT_EQ(spokenName(widget(C::透明标签5)), "播放完毕 请给出你的答案");
     tk::setText(C::透明标签1, "17");
-    EXPECT_EQ(spokenName(widget(C::透明标签1)), "17") << "the answer label says its number";
+    EXPECT_EQ(spokenName(widget(C::透明标签1)), "正确答案：17") << "the answer says its label and its number";
 }
 
 TEST_F(Accessibility, TabFollowsTheRightHandColumnFromTopToBottom)

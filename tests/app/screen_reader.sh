@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs the screen reader test: Orca in a private D-Bus session, whose bus
+# activates the AT-SPI bus on first use, with speech-dispatcher speaking to
+# libao's null driver (there is no sound server). Run it under an X server
+# (xvfb-run). Orca ends the other Orca processes of the same user when it
+# starts, so two of these never run at once. Usage: screen_reader.sh GAME
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap '[[ -n ${KEEP_WORK:-} ]] && cp -r "$work" /tmp/sr-last; rm -rf "$work"' EXIT
+mkdir -p "$work/home" "$work/run" "$work/config/speech-dispatcher"
+chmod 700 "$work/run"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
+cp /etc/speech-dispatcher/speechd.conf "$XDG_CONFIG_HOME/speech-dispatcher/"
+echo 'AudioOutputMethod "libao"' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo 'default_driver=null' >"$HOME/.libao"
+dbus-run-session -- /usr/bin/python3 "$here/screen_reader.py" "$1" "$work"

@@ -1,0 +1,12 @@
+#include "ui/QuestionTable.h"
+
+namespace quorvel {
+
+void QuestionTable::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // The item view's own bookkeeping, without the tree view's accessibility
+    // events for the rows selected and deselected.
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+}  // namespace quorvel
