@@ -1,13 +1,18 @@
 #include "ui/Accessibility.h"
 
+#include "ui/AccessibleUpdates.h"
 #include "ui/Board.h"
 #include "ui/DropDownList.h"
 #include "ui/Layout.h"
+#include "ui/LineEditAccessible.h"
 #include "ui/MainWindow.h"
 #include "ui/TransparentLabel.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 namespace quorvel {
@@ -70,17 +75,16 @@ public:
 // Qt's own combo box interface names the box by its current item on this
 // platform and expects a QLabel buddy for the rest; the game's labels are
 // its own, so the box says its name and its label itself. Its shown item is
-// both its value (a change of it is announced while the box has the focus)
-// and its text, which is where a screen reader reads what a closed box shows.
-class DropDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface,
-                           public QAccessibleTextInterface {
+// its text, which is where a screen reader reads what a closed box shows.
+// It has no value interface: Qt then reports a change of item the way a
+// screen reader expects of a combo box (which, with no selection interface
+// on this bridge, it does not speak; the window announces a keyboard step).
+class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit DropDownAccessible(DropDownList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
@@ -122,13 +126,6 @@ public:
             list()->showPopup();
     }
 
-    // Value: the index of the shown item.
-    QVariant currentValue() const override { return list()->currentIndex(); }
-    void setCurrentValue(const QVariant& value) override { list()->setCurrentIndex(value.toInt()); }
-    QVariant maximumValue() const override { return std::max(list()->count() - 1, 0); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-
     // Text: the shown item, read only, no caret and no selection.
     QString text(int start, int end) const override { return shown().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(shown().size()); }
@@ -139,7 +136,21 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
+    // Where each character of the shown item sits, in screen coordinates: a
+    // screen reader's review of the window places and reads text by it.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = shown();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics metrics(list()->font());
+        QStyleOptionComboBox option;
+        option.initFrom(list());
+        const QRect field =
+            list()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list());
+        const QPoint at(field.left() + metrics.horizontalAdvance(text.left(offset)), field.top());
+        return {list()->mapToGlobal(at), QSize(metrics.horizontalAdvance(text.at(offset)), field.height())};
+    }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* start, int* end) const override
@@ -187,6 +198,8 @@ QAccessibleInterface* gameWidgetFactory(const QString&, QObject* object)
     if (object && object->isWidgetType())
         if (const auto control = controlOf(object); control && hiddenFromAssistiveTechnology(*control))
             return new SilentAccessible(static_cast<QWidget*>(object));
+    if (auto* edit = qobject_cast<QLineEdit*>(object))
+        return new LineEditAccessible(edit);
     return nullptr;
 }
 
@@ -196,6 +209,7 @@ void installAccessibility()
 {
     // Factories installed later are asked first, so these win over Qt's own.
     QAccessible::installFactory(gameWidgetFactory);
+    installAccessibleUpdateFilter();
 }
 
 QString spokenText(QString text)

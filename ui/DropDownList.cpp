@@ -41,4 +41,12 @@ void DropDownList::showPopup()
     view()->scrollTo(view()->currentIndex(), QAbstractItemView::EnsureVisible);
 }
 
+void DropDownList::keyPressEvent(QKeyEvent* event)
+{
+    const int before = currentIndex();
+    QComboBox::keyPressEvent(event);
+    if (currentIndex() != before && !view()->isVisible() && onKeyboardStep)
+        onKeyboardStep(currentText());
+}
+
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <functional>
 
 namespace quorvel {
 
@@ -12,6 +13,14 @@ public:
     DropDownList(QWidget* parent, int droppedHeight);
 
     void showPopup() override;
+
+    // Told the shown item whenever a key changes it in the closed box: the
+    // box's own accessible events leave a screen reader silent there, while
+    // the opened list speaks its items itself.
+    std::function<void(const QString&)> onKeyboardStep;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int droppedHeight_;

@@ -135,6 +135,7 @@ void MainWindow::createControls()
             for (const std::string& item : entry.items)
                 combo->addItem(qs(item));
             combo->setCurrentIndex(0);
+            combo->onKeyboardStep = [this](const QString& shown) { announce(shown); };
             widget = combo;
             break;
         }

@@ -29,7 +29,7 @@ def check(condition, what):
         print(f"FAIL: {what}", flush=True)
 
 
-SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\{")
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(\{|\[|None)")
 
 
 def spoken(log, start, end):
@@ -103,8 +103,15 @@ def main(binary, work):
 
     expect(0, hears("出题数", "3"), "the window opens on 出题数 with its value 3")
     expect(0, hears("游戏已经开始"), "the start hint is spoken when the window opens")
-    step("Down in 出题数", "Down")
-    step("Up in 出题数", "Up")
+    expect(step("Down in 出题数", "Down"), lambda said: "4" in said and "collapsed" not in said,
+           "Down in 出题数 says the new value, 4, and nothing else")
+    expect(step("Up in 出题数", "Up"), lambda said: "3" in said and "collapsed" not in said,
+           "Up in 出题数 says the new value, 3")
+    # A review of the window before the game reads what shows and nothing
+    # hidden; what appears later must be found by the review after it.
+    expect(step("Flat review of the window", "KP_Add KP_Add", 4),
+           lambda said: "游戏已经开始" in said and "正确答案" not in said and "随机出题" not in said,
+           "flat review at the start reads the shown controls only")
     expect(step("Tab", "Tab"), hears("开始游戏"), "Tab from 出题数 reaches 开始游戏")
     expect(step("Space on 开始游戏", "space"), hears("游戏已经开始"), "开始游戏 is confirmed by the hint")
     expect(step("Tab", "Tab"), hears("开始观察"), "Tab after 开始游戏 goes on to 开始观察")
@@ -121,10 +128,18 @@ def main(binary, work):
     watched = step("Space on 观看一遍: the watch plays", "space", 4)
     expect(watched, matches("主画板：\\d+(、\\d+){3,8}"), "the watch is heard once it has played")
     expect(watched, hears("播放完毕"), "the end of the watch is announced")
-    expect(step("Tab", "Tab"), hears("您的答案"), "Tab after 观看一遍 goes on to the answer box")
-    expect(step("Tab", "Tab"), hears("验证答案"), "then 验证答案")
+    expect(step("Tab", "Tab"), lambda said: "您的答案" in said and "1 selected" in said and said.count("selected") == 1,
+           "Tab after 观看一遍 goes on to the answer box, its number said selected, once")
+    expect(step("Tab", "Tab"), lambda said: "验证答案" in said and "selected" not in said,
+           "then 验证答案, without a word of the answer box's selection")
     expect(step("Space on 验证答案 (3 questions)", "space", 2), matches("正确答案：[123]\\b"),
            "the correct answer is spoken with 3 questions")
+    # Flat review (the second KP_Add of a double press reads the whole window)
+    # finds what appeared during the round, the answer with its label, and
+    # reads each drop-down list's value.
+    review = step("Flat review of the window", "KP_Add KP_Add", 4)
+    expect(review, matches("正确答案：\\s*[123]\\b"), "flat review reads the correct answer")
+    expect(review, matches("出题数：\\s*3\\b"), "flat review reads the value of 出题数")
 
     # 30 questions: the quiz controls stay, so a watch and a verification
     # follow the new game at once; before any pick the answer is question 3.
@@ -149,7 +164,7 @@ def main(binary, work):
     game_err.close()
     warnings = [line.strip() for line in open(os.path.join(work, "game.err"), errors="replace")
                 if "accessib" in line.lower()]
-    print(f"Qt accessibility warnings on stderr: {len(warnings)}")
+    check(not warnings, f"no Qt accessibility warnings on stderr: {len(warnings)}")
     for line in sorted(set(warnings))[:5]:
         print(f"  {line}")
 

@@ -1,0 +1,10 @@
+#pragma once
+// What of the widgets' own accessibility events reaches the platform's
+// accessibility bridge, and in what shape.
+
+namespace quorvel {
+
+// Puts the filter between Qt's widgets and the bridge; call once.
+void installAccessibleUpdateFilter();
+
+}  // namespace quorvel
