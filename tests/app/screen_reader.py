@@ -107,6 +107,8 @@ def main(binary, work):
            "Down in 出题数 says the new value, 4, and nothing else")
     expect(step("Up in 出题数", "Up"), lambda said: "3" in said and "collapsed" not in said,
            "Up in 出题数 says the new value, 3")
+    expect(step("Where am I (KP_Enter) in 出题数", "KP_Enter", 2), hears("出题数", "3"),
+           "where-am-I in 出题数 says its name and its value")
     # A review of the window before the game reads what shows and nothing
     # hidden; what appears later must be found by the review after it.
     expect(step("Flat review of the window", "KP_Add KP_Add", 4),
