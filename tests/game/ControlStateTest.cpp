@@ -195,17 +195,6 @@ protected:
         click(button);
     }
 
-    // Plays one question's points and the gap after it: when question q of
-    // an observation started at `start` begins, undisturbed.
-    std::int64_t questionStart(std::int64_t start, int q)
-    {
-        std::int64_t t = start;
-        const auto seqs = sequences();
-        for (int i = 1; i < q; ++i)
-            t += 300 * static_cast<std::int64_t>(seqs[i - 1].size()) + 500;
-        return t;
-    }
-
     void observeToTheEnd()
     {
         clickable(C::按钮4);

@@ -35,14 +35,7 @@ protected:
         return std::all_of(std::begin(quizControls), std::end(quizControls), [this](C c) { return shown(c); });
     }
     // When question q (1-based) starts, for an undisturbed observation from 0.
-    std::int64_t startOf(int q)
-    {
-        std::int64_t t = 0;
-        const auto seqs = sequences();
-        for (int i = 1; i < q; ++i)
-            t += 300 * static_cast<std::int64_t>(seqs[i - 1].size()) + 500;
-        return t;
-    }
+    std::int64_t startOf(int q) { return questionStart(0, q); }
     void observeWholeGame()
     {
         click(C::按钮4);

@@ -89,4 +89,13 @@ std::vector<std::vector<int>> GameFixture::sequences()
     return out;
 }
 
+std::int64_t GameFixture::questionStart(std::int64_t start, int q)
+{
+    std::int64_t t = start;
+    const auto seqs = sequences();
+    for (int i = 1; i < q; ++i)
+        t += 300 * static_cast<std::int64_t>(seqs[i - 1].size()) + 500;
+    return t;
+}
+
 }  // namespace quorvel::test

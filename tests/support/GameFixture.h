@@ -36,6 +36,9 @@ protected:
     QImage image(int question);
     QImage mainImage();
     std::vector<std::vector<int>> sequences();  // the question table, parsed
+    // When question q (1-based) of an undisturbed observation that started
+    // at `start` begins: each earlier question's points and the gap after it.
+    std::int64_t questionStart(std::int64_t start, int q);
 
     VirtualClock clock;
     std::unique_ptr<ToolkitContext> context;
