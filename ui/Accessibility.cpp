@@ -6,6 +6,7 @@
 #include "ui/Layout.h"
 #include "ui/LineEditAccessible.h"
 #include "ui/MainWindow.h"
+#include "ui/TextPlaces.h"
 #include "ui/TransparentLabel.h"
 
 #include <QAbstractItemView>
@@ -18,11 +19,6 @@
 namespace quorvel {
 
 namespace {
-
-std::optional<Control> controlOf(const QObject* object)
-{
-    return controlNamed(object->objectName().toStdString());
-}
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
@@ -140,22 +136,17 @@ public:
     // screen reader's review of the window places and reads text by it.
     QRect characterRect(int offset) const override
     {
-        const QString text = shown();
-        if (offset < 0 || offset >= text.size())
-            return {};
-        const QFontMetrics metrics(list()->font());
         QStyleOptionComboBox option;
         option.initFrom(list());
         const QRect field =
             list()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list());
-        const QPoint at(field.left() + metrics.horizontalAdvance(text.left(offset)), field.top());
-        return {list()->mapToGlobal(at), QSize(metrics.horizontalAdvance(text.at(offset)), field.height())};
+        return characterOnScreen(*list(), field, Qt::AlignLeft, shown(), offset);
     }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* start, int* end) const override
     {
-        *start = *end = offset;
+        plainTextRun(offset, characterCount(), start, end);
         return {};
     }
 
@@ -210,6 +201,11 @@ void installAccessibility()
     // Factories installed later are asked first, so these win over Qt's own.
     QAccessible::installFactory(gameWidgetFactory);
     installAccessibleUpdateFilter();
+}
+
+std::optional<Control> controlOf(const QObject* object)
+{
+    return object ? controlNamed(object->objectName().toStdString()) : std::nullopt;
 }
 
 QString spokenText(QString text)

@@ -1,5 +1,6 @@
 #include "ui/AccessibleUpdates.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Layout.h"
 
 #include <QAccessible>
@@ -31,11 +32,6 @@ void forward(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(filter);
-}
-
-std::optional<Control> controlOf(const QObject* object)
-{
-    return object ? controlNamed(object->objectName().toStdString()) : std::nullopt;
 }
 
 // Events of a control that gives nothing away, or of the widgets inside it

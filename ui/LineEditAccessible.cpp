@@ -1,5 +1,7 @@
 #include "ui/LineEditAccessible.h"
 
+#include "ui/TextPlaces.h"
+
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -91,21 +93,10 @@ void LineEditAccessible::setSelection(int index, int start, int end)
 
 QRect LineEditAccessible::characterRect(int offset) const
 {
-    const QString text = edit()->text();
-    if (offset < 0 || offset >= text.size())
-        return {};
     QStyleOptionFrame option;
     option.initFrom(edit());
     const QRect inner = edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit());
-    const QFontMetrics metrics(edit()->font());
-    const int width = metrics.horizontalAdvance(text);
-    int left = inner.left();
-    if (edit()->alignment() & Qt::AlignHCenter)
-        left += (inner.width() - width) / 2;
-    else if (edit()->alignment() & Qt::AlignRight)
-        left = inner.right() - width;
-    const QPoint at(left + metrics.horizontalAdvance(text.left(offset)), inner.top());
-    return {edit()->mapToGlobal(at), QSize(metrics.horizontalAdvance(text.at(offset)), inner.height())};
+    return characterOnScreen(*edit(), inner, edit()->alignment(), edit()->text(), offset);
 }
 
 // The character under the point, not the nearest place between two.
@@ -124,14 +115,7 @@ void LineEditAccessible::scrollToSubstring(int start, int)
 
 QString LineEditAccessible::attributes(int offset, int* start, int* end) const
 {
-    // One run of plain text: every character has the box's own font.
-    const int count = characterCount();
-    if (offset < 0 || offset >= count) {
-        *start = *end = offset;
-        return {};
-    }
-    *start = 0;
-    *end = count;
+    plainTextRun(offset, characterCount(), start, end);
     return {};
 }
 

@@ -5,9 +5,9 @@
 namespace quorvel {
 
 // The hidden question table. It tells assistive technology nothing: every
-// row holds an answer, and a tree view would send a selection event for each
-// move of the table cursor, enough during a verification to make a screen
-// reader drop what comes with them.
+// row holds an answer. A tree view sends a selection event for each move of
+// the table cursor, naming a row; Qt looks that row up (and, the table having
+// no rows to show, warns) before any filter of events can drop it.
 class QuestionTable : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;

@@ -100,6 +100,9 @@ TEST_F(AccessibleText, ADropDownListReadsItsShownItemWhereItShows)
             const QRect place = text->characterRect(offset);
             EXPECT_FALSE(place.isEmpty()) << item << " at " << offset;
             EXPECT_TRUE(listArea.contains(place)) << item << " at " << offset;
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(std::pair(start, end), std::pair(0, text->characterCount())) << item << " at " << offset;
         }
     }
 }
