@@ -1,13 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #include "app/Application.h"
 
 #include "app/HandlerBindings.h"
 #include "app/PlatformChoice.h"
 #include "game/GameState.h"
-#include "ui/MainWindow.h"
-#include "ui/RealClock.h"
-#include "ui/ToolkitContext.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/accessibility/AccessibilityObserver.h"
+#include "ui/clock/RealClock.h"
+#include "ui/toolkit/ToolkitContext.h"
+#include "ui/window/ApplicationLook.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -67,11 +74,24 @@ bool displayConfigured()
 
 }  // namespace
 
+void prepareApplication()
+{
+    prepareApplicationLook();
+    installAccessibility();
+}
+
 void openMainWindow(ToolkitContext& context)
 {
     gameState = GameState{};
     context.addExitRoutine(releaseGameState);
     context.attach(std::make_unique<MainWindow>());
+    // Assistive technology watches the window from before its first change;
+    // the window knows nothing of it.
+    QPointer<AccessibilityObserver> observer = new AccessibilityObserver(*context.window());
+    context.onAnnounce([observer](const QString& message) {
+        if (observer)
+            observer->announce(message);
+    });
     bindHandlers(context);
     context.fireCreated();
     if (context.live())
@@ -94,7 +114,7 @@ int runApplication(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
     QApplication::setQuitOnLastWindowClosed(false);  // the close handler ends the loop itself
-    prepareApplicationLook();
+    prepareApplication();
 
     RealClock clock;
     ToolkitContext context(clock);

@@ -1,9 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #pragma once
 
 namespace quorvel {
 
 class Clock;
 class ToolkitContext;
+
+// The application-wide look and the accessible interfaces of the game's
+// widgets; once, after the application object exists.
+void prepareApplication();
 
 // Start-up up to the shown window: fresh game state, the exit routine, the
 // window from its layout, handlers bound, the created event (the first game),

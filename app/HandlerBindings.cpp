@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #include "app/HandlerBindings.h"
 
 #include "game/GameSetup.h"
 #include "game/Observation.h"
 #include "game/Quiz.h"
-#include "ui/ToolkitContext.h"
+#include "ui/toolkit/ToolkitContext.h"
 
 namespace quorvel {
 

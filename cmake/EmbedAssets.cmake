@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Script mode: writes a C++ source holding the given files as byte arrays.
 # -DOUTPUT=<file.cpp> -DNAMES=<name;...> -DFILES=<path;...>
 string(REPLACE "|" ";" NAMES "${NAMES}")

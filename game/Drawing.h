@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #pragma once
 // Board geometry and the four drawing routines every phase draws through.
 
-#include "ui/Toolkit.h"
+#include "game/Toolkit.h"
 
 #include <optional>
 

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #pragma once
 // The one program-wide game record. Every handler reads and writes it
 // directly; a playback paused in a wait re-reads it afterwards, because the
 // handlers run inside the wait may have changed any field.
 
-#include "ui/Toolkit.h"
+#include "game/Toolkit.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #include "game/Observation.h"
 
 #include "game/Drawing.h"
 #include "game/GameState.h"
 #include "game/Playback.h"
-#include "ui/Values.h"
+#include "game/Values.h"
 
 namespace quorvel {
 

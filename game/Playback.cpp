@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #include "game/Playback.h"
 
 #include "game/Drawing.h"
 #include "game/GameState.h"
-#include "ui/Values.h"
+#include "game/Values.h"
 
 namespace quorvel {
 

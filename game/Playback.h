@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #pragma once
 // What observation and the quiz share: the beat, reading the question row
 // under the table cursor, and covering every board.

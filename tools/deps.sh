@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Installs whatever the build, the game and the tests need and is not yet on
 # this Debian 12 machine. Root uses apt-get directly, anyone else goes via sudo.
 set -euo pipefail
@@ -13,7 +15,7 @@ packages=(
   openbox mutter weston qt6-wayland qt6-gtk-platformtheme
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
   orca speech-dispatcher speech-dispatcher-espeak-ng
-  desktop-file-utils appstream file dpkg-dev lintian debhelper autopkgtest
+  desktop-file-utils appstream file dpkg-dev lintian debhelper autopkgtest reuse
 )
 
 missing=()

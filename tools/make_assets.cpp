@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // Draws the game's pictures: the grid, the red disc and the window icon.
 // Output is deterministic, so running it again reproduces the committed files
 // byte for byte. Usage: make_assets <output folder> [icon size ...]

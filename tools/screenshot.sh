@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Plays one game in Xvfb and saves the window after the verification as
 # docs/screenshot.png (the picture in the README and the AppStream data).
 # Usage: tools/screenshot.sh [build folder] [output png]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Builds everything and runs every test: once in the normal build, then the
 # suite again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
 # where a leak, a memory error or undefined behaviour fails the test it is in.
@@ -16,6 +18,7 @@ cmake --build "$root/build-sanitize" --parallel "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$root/tests/support/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Packaging and the asset bytes do not depend on how the code was compiled.
+# Packaging, the asset bytes and the tree's licence lines do not depend on how
+# the code was compiled.
 ctest --test-dir "$root/build-sanitize" --output-on-failure --timeout 600 --parallel "$jobs" \
-  -E '^(packaging|assets)\.'
+  -E '^(packaging|assets|reuse)\.'

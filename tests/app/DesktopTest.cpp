@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // The real binary on real desktop parts, each started by its test beside the
 // X server: Qt's GTK platform theme with a dark GTK theme, a window manager,
 // a Wayland compositor.

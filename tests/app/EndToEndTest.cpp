@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // The real binary on a real X server (ctest runs this under xvfb-run),
 // driven with xdotool and judged from screenshots, as a player would see it.
 

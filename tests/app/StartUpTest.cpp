@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // Start-up order: the first game is set up before the window is first shown
 // or painted, so the player never sees an empty window.
 
 #include "app/Application.h"
 #include "game/GameState.h"
 #include "tests/support/VirtualClock.h"
-#include "ui/Board.h"
-#include "ui/MainWindow.h"
-#include "ui/ToolkitContext.h"
+#include "ui/toolkit/ToolkitContext.h"
+#include "ui/widgets/Board.h"
+#include "ui/window/MainWindow.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 """What a screen reader gets from the real game over the AT-SPI bus.
 
 Runs under an X server and a private D-Bus session (see accessibility_bus.sh):

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Runs the accessibility bus test in a private D-Bus session, whose bus
 # activates the AT-SPI bus launcher and registry on first use. Run it under
 # an X server (xvfb-run). Usage: accessibility_bus.sh GAME_BINARY

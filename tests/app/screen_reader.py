@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 """What a blind player hears: the real screen reader (Orca) with the real game.
 
 Started by screen_reader.sh inside a private D-Bus session, under an X server.
@@ -140,7 +143,8 @@ def main(binary, work):
     # finds what appeared during the round, the answer with its label, and
     # reads each drop-down list's value.
     review = step("Flat review of the window", "KP_Add KP_Add", 4)
-    expect(review, matches("正确答案：\\s*[123]\\b"), "flat review reads the correct answer")
+    expect(review, lambda said: re.search("正确答案：\\s*[123]\\b", said) and said.count("正确答案") == 1,
+           "flat review reads the correct answer with its label, once")
     expect(review, matches("出题数：\\s*3\\b"), "flat review reads the value of 出题数")
 
     # 30 questions: the quiz controls stay, so a watch and a verification

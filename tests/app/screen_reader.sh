@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Runs the screen reader test: Orca in a private D-Bus session, whose bus
 # activates the AT-SPI bus on first use, with speech-dispatcher speaking to
 # libao's null driver (there is no sound server). Run it under an X server

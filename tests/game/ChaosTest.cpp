@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // Random player actions at random virtual times, many inside waits, over
 // many games, with the game's invariants checked after every action.
 // A failure names its seed; QUORVEL_CHAOS_SEED=<seed> replays just that one.
 
+#include "game/Values.h"
 #include "tests/support/GameFixture.h"
-#include "ui/Values.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // Closing the window while a handler is paused in a wait: the handler runs
 // out without touching the closed window, nothing ticks again, and shutdown
 // releases the game state once.

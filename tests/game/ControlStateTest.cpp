@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // The whole window after each handler, in every phase in which a player can
 // click it: what the handler changes, and that every control it does not name
 // keeps its state. A handler that forgets one hide, show, enable, disable or
 // text shows the player a stale window; a row here fails on it.
 
 #include "tests/support/GameFixture.h"
-#include "ui/Layout.h"
+#include "ui/window/Layout.h"
 
 #include <functional>
 #include <map>
@@ -191,7 +193,7 @@ protected:
 
     void clickable(C button)
     {
-        ASSERT_TRUE(shown(button) && enabled(button)) << "a player cannot click " << layoutEntry(button).name;
+        ASSERT_TRUE(shown(button) && enabled(button)) << "a player cannot click " << layoutEntry(button).name();
         click(button);
     }
 
@@ -270,7 +272,7 @@ protected:
             }
         }
         for (const auto& [control, state] : expected)
-            EXPECT_EQ(after.at(control), state) << layoutEntry(control).name << " (before: " << before.at(control) << ")";
+            EXPECT_EQ(after.at(control), state) << layoutEntry(control).name() << " (before: " << before.at(control) << ")";
     }
 };
 

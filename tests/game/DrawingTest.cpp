@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // The drawing routines judged on a question board's pixels.
 
 #include "game/Drawing.h"

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // Set-up as the player finds it after the window opens and after 开始游戏.
 
-#include "game/GameSetup.h"
 #include "game/Drawing.h"
+#include "game/GameSetup.h"
+#include "game/Values.h"
 #include "tests/support/GameFixture.h"
-#include "ui/Values.h"
 
 #include <QRegularExpression>
 #include <set>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // Observation as the player sees it over virtual time, and every click that
 // can land inside one of its waits.
 

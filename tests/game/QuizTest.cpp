@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // The quiz: pick, watch and verify, and clicks inside a watch.
 
 #include "game/Drawing.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #pragma once
 // The real binary on a real X server, driven with xdotool and judged from
 // screenshots, as a player would see it; and the desktop programs a test

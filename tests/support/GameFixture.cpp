@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #include "tests/support/GameFixture.h"
 
 #include "app/Application.h"
-#include "ui/Values.h"
+#include "game/Values.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

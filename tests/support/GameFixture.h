@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #pragma once
 // A running game on Qt's offscreen platform, driven by a virtual clock.
 
 #include "game/GameState.h"
 #include "tests/support/BoardPixels.h"
 #include "tests/support/VirtualClock.h"
-#include "ui/Board.h"
-#include "ui/MainWindow.h"
-#include "ui/ToolkitContext.h"
+#include "ui/toolkit/ToolkitContext.h"
+#include "ui/widgets/Board.h"
+#include "ui/window/MainWindow.h"
 
 #include <gtest/gtest.h>
 #include <QImage>

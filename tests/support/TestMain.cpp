@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
 // Tests run on Qt's offscreen platform with the game's own look.
 
-#include "ui/MainWindow.h"
+#include "app/Application.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -12,6 +14,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    quorvel::prepareApplicationLook();
+    quorvel::prepareApplication();
     return RUN_ALL_TESTS();
 }

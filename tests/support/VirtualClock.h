@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
 #pragma once
 // A clock for tests: time moves only when a wait or advance() moves it, and
 // everything due on the way (timer ticks, scripted player actions) runs in
 // time order, each to completion, before the wait returns. No real sleeping.
 
-#include "ui/Clock.h"
+#include "ui/clock/Clock.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # check_debian.sh build WORK: copies the source as a clean checkout has it into
 #   WORK, builds the source and binary packages with dpkg-buildpackage, lints
 #   the .changes pedantically (any error or warning fails), checks what the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Installs into a scratch prefix and validates the desktop entry, the AppStream
 # data, the icons and the documentation.
 set -euo pipefail

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// What a screen reader calls each control, and that the controls holding the
+// answers say nothing.
+
+#include "tests/support/GameFixture.h"
+#include "ui/accessibility/SpokenControls.h"
+#include "ui/window/Layout.h"
+
+#include <QAccessible>
+
+namespace quorvel::test {
+namespace {
+
+class AccessibleNames : public GameFixture {};
+
+// Names as the accessibility bridge reads them: through each widget's
+// accessible interface, not the widget's own property.
+QString spokenName(QWidget* w)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+TEST_F(AccessibleNames, EveryControlAndBoardHasANameAndTheAnswerHoldersNone)
+{
+    for (const LayoutEntry& entry : layoutEntries()) {
+        QWidget* w = widget(entry.control);
+        if (!w)
+            continue;
+        if (hiddenFromAssistiveTechnology(entry.control)) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty()) << entry.name();
+            EXPECT_TRUE(iface->text(QAccessible::Value).isEmpty()) << entry.name();
+            EXPECT_EQ(iface->childCount(), 0) << entry.name();
+            EXPECT_TRUE(iface->state().invisible) << entry.name();
+        } else {
+            EXPECT_FALSE(spokenName(w).isEmpty()) << entry.name();
+        }
+    }
+    using C = Control;
+    const std::pair<C, const char*> names[] = {
+        {C::按钮4, "开始观察"},   {C::组合框1, "出题数"},   {C::组合框2, "观察模式"},
+        {C::组合框3, "观察模式"}, {C::编辑框2, "您的答案"}, {C::透明标签6, "出题数："},
+        {C::透明标签2, "游戏已经开始， 请点击开始观察。"},
+    };
+    for (const auto& [control, name] : names)
+        EXPECT_EQ(spokenName(widget(control)), QString::fromUtf8(name)) << layoutEntry(control).name();
+    newGame(4);
+    for (int q = 1; q <= 4; ++q)
+        EXPECT_EQ(spokenName(board(q)), QStringLiteral("题目 %1").arg(q));
+    tk::setText(C::透明标签5, "播放完毕\r\n请给出你的答案");
+    EXPECT_EQ(spokenName(widget(C::透明标签5)), "播放完毕 请给出你的答案");
+    tk::setText(C::透明标签1, "17");
+    EXPECT_EQ(spokenName(widget(C::透明标签1)), "正确答案：17") << "the answer says its label and its number";
+}
+
+}  // namespace
+}  // namespace quorvel::test

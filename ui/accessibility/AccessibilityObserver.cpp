@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "ui/accessibility/AccessibilityObserver.h"
+
+#include "ui/accessibility/AccessibleNames.h"
+#include "ui/accessibility/SpokenControls.h"
+#include "ui/widgets/DropDownList.h"
+#include "ui/widgets/TransparentLabel.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QWidget>
+
+namespace quorvel {
+
+AccessibilityObserver::AccessibilityObserver(QWidget& window) : QObject(&window), window_(window)
+{
+    setObjectName(QStringLiteral("accessibility"));
+    announcer_ = new TransparentLabel(&window, LabelMode::SingleLine, Align::Left, true);
+    announcer_->setObjectName(QStringLiteral("announcer"));
+    announcer_->setGeometry(0, 0, 0, 0);
+    nameControls();
+    window.installEventFilter(this);
+}
+
+void AccessibilityObserver::nameControls()
+{
+    window_.setAccessibleName(window_.windowTitle());
+    for (QObject* child : window_.children()) {
+        const auto control = controlOf(child);
+        if (!control || !child->isWidgetType())
+            continue;
+        auto* widget = static_cast<QWidget*>(child);
+        if (auto* label = dynamic_cast<TransparentLabel*>(widget)) {
+            label->setAnnounces(isStatusText(*control));
+            continue;  // a label says its own text
+        }
+        if (hiddenFromAssistiveTechnology(*control))
+            continue;
+        // A labelled control says its label's text, a button its caption.
+        if (const char* description = accessibleDescription(*control))
+            widget->setAccessibleName(QString::fromUtf8(description));
+        else if (const auto label = labelledBy(*control)) {
+            if (const auto* labelWidget = dynamic_cast<const TransparentLabel*>(controlWidget(window_, *label)))
+                widget->setAccessibleName(nameFromLabel(labelWidget->text()));
+        }
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            widget->setAccessibleName(button->text());  // as it is: no "&" taken away
+        if (const char* purpose = spokenPurpose(*control))
+            widget->setAccessibleDescription(QString::fromUtf8(purpose));
+        if (auto* list = dynamic_cast<DropDownList*>(widget))
+            list->onKeyboardStep = [this](const QString& shown) { announce(shown); };
+    }
+}
+
+void AccessibilityObserver::announce(const QString& message)
+{
+    if (announcer_->text() == message)
+        announcer_->announce();
+    else
+        announcer_->setText(message);
+}
+
+bool AccessibilityObserver::eventFilter(QObject* watched, QEvent* event)
+{
+    // A message shown before the window first appeared went out while no
+    // screen reader was listening to the window: it is told again once the
+    // window is active.
+    if (watched == &window_ && event->type() == QEvent::ActivationChange && window_.isActiveWindow() &&
+        !wasActive_) {
+        wasActive_ = true;
+        for (QObject* child : window_.children())
+            if (auto* label = dynamic_cast<TransparentLabel*>(child))
+                label->announce();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#pragma once
+// Watches one window's controls for assistive technology. Handed the window
+// as a plain widget, it finds the controls by their object names and only
+// adds to them what a screen reader needs: names, which labels are news, an
+// announcement when a closed drop-down list steps, and messages of its own.
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace quorvel {
+
+class TransparentLabel;
+
+class AccessibilityObserver : public QObject {
+public:
+    // Lives as long as the window, as its child. Call before the window's
+    // controls first change, so that the labels that announce do from the
+    // start.
+    explicit AccessibilityObserver(QWidget& window);
+
+    // Says a message to a screen reader as a status message, without showing
+    // or changing anything on screen. The same message again is news again.
+    void announce(const QString& message);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void nameControls();
+
+    QWidget& window_;
+    TransparentLabel* announcer_ = nullptr;  // no size, nothing to paint
+    bool wasActive_ = false;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#pragma once
+// How the accessible side finds a control and words its name: by the
+// widgets' object names, never through the window's own class.
+
+#include "game/Controls.h"
+
+#include <QAccessible>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+class QObject;
+class QWidget;
+
+namespace quorvel {
+
+// The control a widget stands for, found by its object name.
+std::optional<Control> controlOf(const QObject* object);
+
+// The window's child that stands for a control, found by its object name.
+QWidget* controlWidget(const QWidget& window, Control control);
+
+// A text as a screen reader says it: on one line.
+QString spokenText(QString text);
+// A label's text as the name of the control it labels: without its colon.
+QString nameFromLabel(const QString& labelText);
+
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// Adds the label beside a control and the control a label names. Qt reads a
+// relation as what the returned object is to this one: Label, it labels
+// this; Labelled, this labels it.
+void addLabelRelations(Relations& relations, const QWidget* widget, QAccessible::Relation match);
+
+}  // namespace quorvel

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "ui/accessibility/AccessibleUpdates.h"
+
+#include "ui/accessibility/AccessibleNames.h"
+#include "ui/accessibility/SpokenControls.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QWidget>
+
+namespace quorvel {
+
+namespace {
+
+// The handler installed before this filter; none means Qt's platform bridge.
+QAccessible::UpdateHandler next = nullptr;
+// The object the bridge was last told has the focus.
+QPointer<QObject> focusTold;
+// Marks a control the bridge has been told is showing, until it hides.
+constexpr char shownProperty[] = "quorvel-shown-to-bridge";
+
+void filter(QAccessibleEvent* event);
+
+void forward(QAccessibleEvent* event)
+{
+    if (next) {
+        next(event);
+        return;
+    }
+    // Qt reaches its bridge only from updateAccessibility with no handler
+    // installed. The bridge sends its signals synchronously and does not
+    // come back here.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filter);
+}
+
+// Events of a control that gives nothing away, or of the widgets inside it
+// (a view's viewport and headers), reach nobody.
+bool silenced(const QObject* object)
+{
+    for (; object && object->isWidgetType(); object = object->parent()) {
+        if (const auto control = controlOf(object))
+            return hiddenFromAssistiveTechnology(*control);
+        if (static_cast<const QWidget*>(object)->isWindow())
+            break;
+    }
+    return false;
+}
+
+// A client of the bridge caches an object's states, and when a widget
+// appears Qt tells it that the widget is showing but never that it is
+// visible: a control first seen hidden stays invisible to a screen reader's
+// review of the window. A control that appears gets a new accessible object
+// instead, whose states the client reads afresh. Its parent's children are
+// asked of Qt each time (Qt caches none on the client), so they lead to the
+// new object without a word; telling the client of a removed and an added
+// child would also make it handle those at once, ahead of announcements
+// already on their way.
+void renew(QWidget* widget)
+{
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+}
+
+void filter(QAccessibleEvent* event)
+{
+    QObject* object = event->object();
+    if (silenced(object))
+        return;
+    auto* widget = qobject_cast<QWidget*>(object);
+    switch (event->type()) {
+    case QAccessible::Focus:
+        focusTold = object;
+        break;
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextCaretMoved:
+        // A line edit selects its text on the way in and drops the selection
+        // on the way out, before the bridge hears of the focus: a screen
+        // reader would speak the selection of a control that is not its
+        // focus, then again with the focus.
+        if (widget && (!widget->hasFocus() || object != focusTold))
+            return;
+        break;
+    case QAccessible::ObjectShow:
+        // A label that announces shows again with each new message; only a
+        // control that was hidden is renewed.
+        if (widget && !widget->isWindow() && controlOf(widget) && !widget->property(shownProperty).toBool()) {
+            renew(widget);
+            widget->setProperty(shownProperty, true);
+        }
+        break;
+    case QAccessible::ObjectHide:
+        if (widget)
+            widget->setProperty(shownProperty, false);
+        break;
+    default:
+        break;
+    }
+    forward(event);
+}
+
+}  // namespace
+
+void installAccessibleUpdateFilter()
+{
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(filter);
+    if (previous != filter)  // installed once more: keep the one it passes on to
+        next = previous;
+}
+
+}  // namespace quorvel

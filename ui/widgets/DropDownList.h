@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#pragma once
+
+#include <QComboBox>
+#include <functional>
+
+namespace quorvel {
+
+// A drop-down list whose box and opened list are a fixed height together. The
+// list opens below the box (above it where the screen ends first), as wide as
+// the box, shows the items that fit and scrolls through the rest.
+class DropDownList : public QComboBox {
+public:
+    DropDownList(QWidget* parent, int droppedHeight);
+
+    void showPopup() override;
+
+    // Told the shown item whenever a key changes it in the closed box: the
+    // box's own accessible events leave a screen reader silent there, while
+    // the opened list speaks its items itself.
+    std::function<void(const QString&)> onKeyboardStep;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int droppedHeight_;
+};
+
+}  // namespace quorvel

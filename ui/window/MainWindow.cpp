@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "ui/window/MainWindow.h"
+
+#include "assets/Assets.h"
+#include "ui/pictures/IconFile.h"
+#include "ui/pictures/Picture.h"
+#include "ui/pictures/PngDecoder.h"
+#include "ui/widgets/Board.h"
+#include "ui/widgets/DropDownList.h"
+#include "ui/widgets/QuestionTable.h"
+#include "ui/widgets/TransparentLabel.h"
+#include "ui/window/Layout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QWindow>
+
+namespace quorvel {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QFont fontOfHeight(int px)
+{
+    QFont font = QApplication::font();
+    if (px > 0)
+        font.setPixelSize(px);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
+constexpr Qt::WindowStates maximisedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+QPixmap pixmapFromPng(std::span<const std::uint8_t> png)
+{
+    const DecodedPicture decoded = decodePng(png.data(), png.size());
+    if (!decoded.ok())
+        return {};
+    const QImage image(decoded.rgba.data(), decoded.width, decoded.height, decoded.width * 4,
+                       QImage::Format_RGBA8888);
+    return QPixmap::fromImage(image.copy());
+}
+
+}  // namespace
+
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    const WindowLayout& layout = windowLayout();
+    setObjectName(QStringLiteral("Quorvel"));
+    setWindowTitle(QString::fromUtf8(layout.caption));
+    setFixedSize(layout.outerWidth, layout.outerHeight);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+
+    const QPixmap icon = pixmapFromPng(largestIconPng(assets::windowIco()));
+    if (!icon.isNull())
+        setWindowIcon(QIcon(icon));
+
+    const auto cover = assets::coverPng();
+    cover_ = sharedPicture(cover.data(), cover.size());
+    if (cover_)
+        cover_->prefetch();  // every board's background, needed for the first paint
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect full = screen->geometry();
+        move(full.x() + (full.width() - layout.outerWidth) / 2, full.y() + (full.height() - layout.outerHeight) / 2);
+    }
+    createControls();
+    onWayland_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this && now != this)
+            lastUsed_ = now;
+    });
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::createControls()
+{
+    for (const LayoutEntry& entry : layoutEntries()) {
+        QWidget* widget = nullptr;
+        switch (entry.kind) {
+        case ControlKind::Label: {
+            auto* label = new TransparentLabel(this, entry.mode, entry.align, false);
+            label->setText(qs(entry.text));
+            widget = label;
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* combo = new DropDownList(this, windowLayout().droppedComboHeight);
+            for (const std::string& item : entry.items)
+                combo->addItem(qs(item));
+            combo->setCurrentIndex(0);
+            widget = combo;
+            break;
+        }
+        case ControlKind::Button: {
+            auto* button = new QPushButton(qs(entry.text), this);
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            widget = button;
+            break;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(qs(entry.text), this);
+            edit->setAlignment(entry.align == Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            widget = edit;
+            break;
+        }
+        case ControlKind::ListView: {
+            auto* list = new QuestionTable(this);
+            QStringList headers;
+            for (const ListColumn& column : listColumns())
+                headers << QString::fromUtf8(column.header);
+            list->setHeaderLabels(headers);
+            // Sections sized by hint: sized from their contents, the header
+            // measures them in the bold face and loads a second CJK font.
+            const int headerHeight = list->fontMetrics().height() + 8;
+            for (int i = 0; i < static_cast<int>(listColumns().size()); ++i) {
+                list->setColumnWidth(i, listColumns()[i].width);
+                list->headerItem()->setSizeHint(i, QSize(listColumns()[i].width, headerHeight));
+            }
+            list->setRootIsDecorated(false);
+            list->setSortingEnabled(false);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setSelectionBehavior(QAbstractItemView::SelectRows);
+            list->header()->setSectionsClickable(true);
+            widget = list;
+            break;
+        }
+        case ControlKind::Board:
+            mainBoard_ = new Board(this, cover_);
+            widget = mainBoard_;
+            break;
+        case ControlKind::Timer:
+            continue;  // no visible form; the clock runs it
+        }
+        widget->setObjectName(QString::fromUtf8(entry.name()));
+        widget->setFont(fontOfHeight(entry.fontPx));
+        widget->setGeometry(entry.left, entry.top, entry.width, entry.height);
+        widget->setEnabled(entry.enabled);
+        widget->setVisible(entry.visible);
+        controls_[entry.control] = widget;
+    }
+    // Tab order follows the reading order of the right-hand column.
+    const Control order[] = {Control::组合框1, Control::按钮6, Control::按钮4, Control::组合框2, Control::按钮3,
+                             Control::按钮1,   Control::组合框3, Control::按钮9, Control::编辑框2, Control::按钮2};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(control(order[i - 1]), control(order[i]));
+}
+
+QWidget* MainWindow::control(Control which) const
+{
+    const auto found = controls_.find(which);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+Board* MainWindow::newBoardCopy()
+{
+    const LayoutEntry& entry = layoutEntry(Control::画板1);
+    auto* board = new Board(this, cover_);
+    board->setObjectName(QString::fromUtf8(entry.name()));
+    board->setGeometry(mainBoard_->geometry());
+    board->setFont(mainBoard_->font());
+    board->setKeepDrawing(false);  // the design-time value, whatever 画板1 has now
+    board->hide();
+    return board;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (auto handler = std::exchange(onClose_, nullptr))
+        handler();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window system asks for a repaint: the boards that keep no drawing
+    // lose what it covers. Qt alone would copy the old picture back from its
+    // backing store. A Wayland compositor keeps the client's buffer and never
+    // loses it: Qt's expose events there follow configures, pointer and focus
+    // changes, so they are no reason to wipe.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && !onWayland_) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
+        QT_WARNING_POP
+        wipeBoards(exposed);
+    }
+    if (event->type() == QEvent::KeyPress && watched == this && tabFromLastUsed(*static_cast<QKeyEvent*>(event)))
+        return true;
+    // Esc closes the window whichever control has the focus, before any control
+    // can claim the key for itself. An open drop-down is its own window and
+    // keeps Esc for closing itself.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && widget && widget->window() == this) {
+            if (event->type() == QEvent::KeyPress)
+                close();
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    // Back from minimised: some window managers keep a minimised window mapped
+    // and send no expose on restore, but every platform reports the state.
+    if ((before & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        wipeBoards(QRegion(rect()));
+}
+
+void MainWindow::refuseMaximised(Qt::WindowState state)
+{
+    // The window has a fixed size and no maximise box, but a title bar drawn
+    // by Qt itself (on Wayland) offers one all the same. A Wayland compositor
+    // requires a maximised window to take exactly the size it configures and
+    // ends a client that does not: the fixed size is lifted until the window
+    // is back to normal (resizeEvent), and the maximised state is taken back
+    // once the event loop turns, after the compositor's answer where it came.
+    if (!(state & maximisedStates))
+        return;
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QMetaObject::invokeMethod(
+        this, [this] { windowHandle()->setWindowStates(windowHandle()->windowStates() & ~maximisedStates); },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QWindow* handle = windowHandle();
+    if (handle && maximumSize() != minimumSize() && !(handle->windowStates() & maximisedStates) &&
+        size() == minimumSize())
+        setMaximumSize(minimumSize());
+}
+
+void MainWindow::wipeBoards(const QRegion& area)
+{
+    // Board has no meta-object of its own, so qobject_cast cannot tell it.
+    for (QObject* child : children())
+        if (auto* board = dynamic_cast<Board*>(child); board && board->isVisible())
+            board->wipe(area.translated(-board->pos()));
+}
+
+bool MainWindow::tabFromLastUsed(const QKeyEvent& key)
+{
+    // A playback hands the focus to the hidden table, which leaves no control
+    // focused. Tab then goes on from the control the player last used, not
+    // from the top of the window, so a keyboard player keeps their place.
+    const bool forward = key.key() == Qt::Key_Tab && key.modifiers() == Qt::NoModifier;
+    const bool backward =
+        key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers() == Qt::ShiftModifier);
+    if ((!forward && !backward) || focusWidget() || !lastUsed_)
+        return false;
+    QWidget* w = lastUsed_;
+    do {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w->window() == this && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (w != lastUsed_);
+    return false;
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!stateWatched_ && windowHandle()) {
+        stateWatched_ = true;
+        connect(windowHandle(), &QWindow::windowStateChanged, this, &MainWindow::refuseMaximised);
+    }
+    fitToFrame();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    fitToFrame();
+}
+
+void MainWindow::fitToFrame()
+{
+    // The outer size includes whatever frame the window manager adds, which is
+    // known only once the window is managed. Keep the outer size where the frame
+    // allows, but never shrink the client below what shows every control.
+    const QSize margins = frameGeometry().size() - size();
+    if (margins == frameMargins_ || margins.width() < 0 || margins.height() < 0)
+        return;
+    frameMargins_ = margins;
+    const WindowLayout& layout = windowLayout();
+    setFixedSize(std::max(layout.outerWidth - margins.width(), layout.outerWidth - 8),
+                 std::max(layout.outerHeight - margins.height(), layout.minClientHeight));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#pragma once
+
+#include "game/Controls.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QKeyEvent;
+
+namespace quorvel {
+
+class Board;
+class Picture;
+
+// The one window, built from the layout table. It knows nothing of the game:
+// the toolkit context binds handlers to its controls.
+class MainWindow : public QWidget {
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // nullptr for 时钟1, which has no visible form.
+    QWidget* control(Control control) const;
+    Board* mainBoard() const { return mainBoard_; }
+    Board* newBoardCopy();
+
+    // Runs once when the player closes the window (close box, system menu, Esc).
+    void setCloseHandler(std::function<void()> handler) { onClose_ = std::move(handler); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void fitToFrame();
+    void wipeBoards(const QRegion& area);  // in window coordinates
+    void refuseMaximised(Qt::WindowState state);
+    bool tabFromLastUsed(const QKeyEvent& key);
+
+    std::map<Control, QWidget*> controls_;
+    Board* mainBoard_ = nullptr;
+    std::shared_ptr<const Picture> cover_;
+    std::function<void()> onClose_;
+    QSize frameMargins_;
+    bool onWayland_ = false;
+    bool stateWatched_ = false;
+    QPointer<QWidget> lastUsed_;  // the control that last had the focus
+};
+
+}  // namespace quorvel
