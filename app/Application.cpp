@@ -5,6 +5,7 @@
 
 #include "app/HandlerBindings.h"
 #include "app/PlatformChoice.h"
+#include "app/WindowZoom.h"
 #include "game/GameState.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/accessibility/AccessibilityObserver.h"
@@ -80,11 +81,11 @@ void prepareApplication()
     installAccessibility();
 }
 
-void openMainWindow(ToolkitContext& context)
+void openMainWindow(ToolkitContext& context, double zoom)
 {
     gameState = GameState{};
     context.addExitRoutine(releaseGameState);
-    context.attach(std::make_unique<MainWindow>());
+    context.attach(std::make_unique<MainWindow>(zoom));
     // Assistive technology watches the window from before its first change;
     // the window knows nothing of it.
     QPointer<AccessibilityObserver> observer = new AccessibilityObserver(*context.window());
@@ -118,7 +119,7 @@ int runApplication(int argc, char** argv)
 
     RealClock clock;
     ToolkitContext context(clock);
-    openMainWindow(context);
+    openMainWindow(context, chooseWindowZoom());
     if (context.live())
         QApplication::exec();
     context.destroyWindow();

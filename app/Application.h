@@ -15,7 +15,8 @@ void prepareApplication();
 // Start-up up to the shown window: fresh game state, the exit routine, the
 // window from its layout, handlers bound, the created event (the first game),
 // then the window shown. Shared by the program and the flow tests.
-void openMainWindow(ToolkitContext& context);
+// The window shows at `zoom` (1: as laid out).
+void openMainWindow(ToolkitContext& context, double zoom = 1.0);
 
 // The whole program: toolkit start, window, event loop, shutdown. Returns the
 // process exit status.

@@ -4,6 +4,7 @@
 #include "bench/StartUp.h"
 
 #include "app/Application.h"
+#include "app/WindowZoom.h"
 #include "bench/Measure.h"
 #include "bench/Report.h"
 #include "bench/StaticFirstScreen.h"
@@ -68,7 +69,7 @@ int childStartup(StartupKind kind, int argc, char** argv)
         prepareApplication();
         clock = std::make_unique<RealClock>();
         context = std::make_unique<ToolkitContext>(*clock);
-        openMainWindow(*context);
+        openMainWindow(*context, chooseWindowZoom());
         window = context->window();
     } else {
         plainWindow = std::make_unique<QWidget>();

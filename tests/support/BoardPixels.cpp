@@ -7,6 +7,11 @@
 
 namespace quorvel::test {
 
+qreal pixelsPerUnit(const QImage& board)
+{
+    return board.width() / qreal(150);
+}
+
 bool isRed(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
@@ -17,8 +22,8 @@ bool isLit(const QImage& board, int point)
     const auto origin = pointOrigin(point);
     if (!origin)
         return false;
-    const qreal dpr = board.devicePixelRatio();
-    return isRed(board.pixel(int((origin->x + 7) * dpr), int((origin->y + 7) * dpr)));
+    const qreal scale = pixelsPerUnit(board);
+    return isRed(board.pixel(int((origin->x + 7) * scale), int((origin->y + 7) * scale)));
 }
 
 std::vector<int> litPoints(const QImage& board)
@@ -33,11 +38,11 @@ std::vector<int> litPoints(const QImage& board)
 bool showsNumber(const QImage& board)
 {
     // Between the grid lines near 50 and 98, right of and below (70, 70).
-    const qreal dpr = board.devicePixelRatio();
+    const qreal scale = pixelsPerUnit(board);
     int dark = 0;
     for (int y = 70; y < 92; ++y)
         for (int x = 70; x < 92; ++x)
-            if (qGray(board.pixel(int(x * dpr), int(y * dpr))) < 110)
+            if (qGray(board.pixel(int(x * scale), int(y * scale))) < 110)
                 ++dark;
     return dark >= 6;
 }

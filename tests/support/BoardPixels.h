@@ -16,5 +16,8 @@ std::vector<int> litPoints(const QImage& board);
 // Is there dark text ink where a board's number is written?
 bool showsNumber(const QImage& board);
 bool isRed(QRgb pixel);
+// Image pixels to one board unit (150 to the side): the device pixel ratio
+// times the zoom the board shows at.
+qreal pixelsPerUnit(const QImage& board);
 
 }  // namespace quorvel::test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -119,7 +120,7 @@ Game::Game(const std::vector<std::string>& env, const std::string& stderrPath, c
 {
 }
 
-std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit)
+std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit, double desktopScale)
 {
     const std::string id = run("timeout " + std::to_string(limit.count()) + " xdotool search --sync --onlyvisible --pid " +
                                std::to_string(game.pid()) + " --name '^Quorvel$' 2>/dev/null | head -n1");
@@ -128,6 +129,9 @@ std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit)
     Window window;
     window.id = id.substr(0, id.find('\n'));
     locate(window);
+    // A game window shown smaller is as much narrower as it is zoomed: at
+    // zoom 1 its client is at least 1369 pixels wide, whatever the frame takes.
+    window.zoom = desktopScale * std::min(1.0, window.width / (1369.0 * desktopScale));
     std::this_thread::sleep_for(300ms);  // first paint
     return window;
 }
@@ -151,7 +155,8 @@ void locate(Window& window)
 
 void clickAt(const Window& w, int x, int y)
 {
-    run("xdotool mousemove --sync " + std::to_string(w.x + x) + " " + std::to_string(w.y + y) + " click 1");
+    const QPoint at = onScreen(w, x, y, 0, 0).topLeft();
+    run("xdotool mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
 }
 
 void sendCloseRequest(const Window& w)
@@ -193,12 +198,19 @@ QImage screenshot()
     return image;
 }
 
+QRect onScreen(const Window& w, int left, int top, int width, int height)
+{
+    auto at = [&](int layout) { return static_cast<int>(std::lround(layout * w.zoom)); };
+    return QRect(QPoint(w.x + at(left), w.y + at(top)), QPoint(w.x + at(left + width) - 1, w.y + at(top + height) - 1));
+}
+
 int redPixels(const QImage& shot, const Window& w, int left, int top, int width, int height)
 {
     int red = 0;
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x) {
-            const QRgb p = shot.pixel(w.x + x, w.y + y);
+    const QRect area = onScreen(w, left, top, width, height) & shot.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
             red += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
         }
     return red;
@@ -207,9 +219,10 @@ int redPixels(const QImage& shot, const Window& w, int left, int top, int width,
 int darkPixels(const QImage& shot, const Window& w, int left, int top, int width, int height)
 {
     int dark = 0;
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x)
-            dark += qGray(shot.pixel(w.x + x, w.y + y)) < 100;
+    const QRect area = onScreen(w, left, top, width, height) & shot.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 100;
     return dark;
 }
 

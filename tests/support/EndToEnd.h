@@ -7,6 +7,7 @@
 // starts beside it (a window manager, a Wayland compositor).
 
 #include <QImage>
+#include <QRect>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -53,13 +54,20 @@ public:
                   const std::vector<std::string>& args = {});
 };
 
+// Places inside a window are given in the layout's units; the helpers below
+// scale them by the zoom the window shows at.
 struct Window {
     std::string id;
     int x = 0, y = 0;  // the client area's top-left on the screen
     int width = 0, height = 0;
+    double zoom = 1.0;
 };
 
-std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit = 10s);
+// A layout rectangle of the window where it shows on the screen.
+QRect onScreen(const Window& w, int left, int top, int width, int height);
+
+// The game's window; desktopScale is the QT_SCALE_FACTOR the game was given.
+std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit = 10s, double desktopScale = 1.0);
 // Reads the window's place again (a window manager may move it).
 void locate(Window& window);
 void clickAt(const Window& w, int x, int y);

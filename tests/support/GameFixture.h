@@ -21,6 +21,8 @@ namespace quorvel::test {
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
+    // The zoom the window is opened at.
+    virtual double zoom() const { return 1.0; }
     void TearDown() override;
 
     MainWindow& window() { return *context->window(); }

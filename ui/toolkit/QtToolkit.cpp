@@ -104,8 +104,9 @@ void focus(Control control)
 
 void move(Control control, int left, int top)
 {
+    ToolkitContext* context = live();
     if (QWidget* w = widgetOf(control))
-        w->move(left, top);
+        w->move(context->toWindow(QPoint(left, top)));
 }
 
 bool isVisible(Control control)
@@ -254,7 +255,7 @@ void destroyBoard(BoardHandle board)
 void moveBoard(BoardHandle board, int left, int top)
 {
     if (Board* b = boardOf(board))
-        b->move(left, top);
+        b->placeAt(QPoint(left, top));
 }
 
 void showBoard(BoardHandle board)

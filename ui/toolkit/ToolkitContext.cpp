@@ -7,6 +7,7 @@
 #include "ui/pictures/Picture.h"
 #include "ui/widgets/Board.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/WindowFit.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -78,6 +79,11 @@ void ToolkitContext::onClicked(Control button, std::function<void()> handler)
         if (live())
             handler();
     });
+}
+
+QPoint ToolkitContext::toWindow(const QPoint& layoutPlace) const
+{
+    return window_ ? zoomed(QRect(layoutPlace, QSize(0, 0)), window_->zoom()).topLeft() : layoutPlace;
 }
 
 void ToolkitContext::announce(const QString& message) const

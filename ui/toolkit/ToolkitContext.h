@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QPoint;
 class QString;
 class QWidget;
 
@@ -61,6 +62,8 @@ public:
     void announce(const QString& message) const;
 
     QWidget* widget(Control control) const;
+    // A place in the layout's units as the window shows it, at its zoom.
+    QPoint toWindow(const QPoint& layoutPlace) const;
 
     int timerPeriod() const { return timerPeriod_; }
     void setTimerPeriod(int ms);

@@ -11,12 +11,29 @@
 
 namespace quorvel {
 
-Board::Board(QWidget* parent, std::shared_ptr<const Picture> background)
-    : QWidget(parent), background_(std::move(background))
+Board::Board(QWidget* parent, std::shared_ptr<const Picture> background, double zoom)
+    : QWidget(parent), background_(std::move(background)), zoom_(zoom)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Every board is the same square wherever it stands.
+    const int side = static_cast<int>(std::lround(150 * zoom_));
+    setFixedSize(side, side);
     describeNow();
     // The surface is made on first use, once the board has its real size.
+}
+
+void Board::placeAt(const QPoint& layoutPlace)
+{
+    move(static_cast<int>(std::lround(layoutPlace.x() * zoom_)), static_cast<int>(std::lround(layoutPlace.y() * zoom_)));
+}
+
+QRect Board::toWidget(const QRect& boardArea) const
+{
+    if (zoom_ == 1.0)
+        return boardArea;
+    auto at = [this](int value) { return static_cast<int>(std::lround(value * zoom_)); };
+    const int left = at(boardArea.left()), top = at(boardArea.top());
+    return {left, top, at(boardArea.left() + boardArea.width()) - left, at(boardArea.top() + boardArea.height()) - top};
 }
 
 void Board::ensureSurface()
@@ -66,8 +83,9 @@ void Board::clear()
     forgetLitPoints();
 }
 
-void Board::drawPicture(const Picture& picture, const QRect& target)
+void Board::drawPicture(const Picture& picture, const QRect& boardTarget)
 {
+    const QRect target = toWidget(boardTarget);
     if (target.isEmpty())
         return;
     ensureSurface();
@@ -122,12 +140,13 @@ void Board::writeText(const QPoint& topLeft, const QString& text)
         return;
     ensureSurface();
     QPainter painter(&surface_);
+    painter.scale(zoom_, zoom_);  // the glyphs too: the font is in board units
     painter.setFont(font());
     painter.setPen(Qt::black);
-    const QRect box(topLeft, QSize(width() * 4, height() * 4));
+    const QRect box(topLeft, QSize(width() * 4, height() * 4) / zoom_);
     QRect used;
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &used);
-    touched(used.adjusted(-1, -1, 1, 1));
+    touched(painter.transform().mapRect(used).adjusted(-1, -1, 1, 1));
 }
 
 QImage Board::image()

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -46,7 +47,7 @@ void TransparentLabel::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     painter.setFont(font());
     const QFontMetricsF metrics(font());
-    const qreal pitch = font().pixelSize() > 0 ? font().pixelSize() : metrics.height();
+    qreal pitch = font().pixelSize() > 0 ? font().pixelSize() : metrics.height();
 
     auto place = [&](QTextLine& line, qreal baseline) {
         const qreal x = align_ == Align::Centre ? (width() - line.naturalTextWidth()) / 2 : 0;
@@ -66,23 +67,48 @@ void TransparentLabel::paintEvent(QPaintEvent*)
         return;
     }
 
-    // Ink of a full-height ideograph fixes where a line's baseline sits.
-    const QRectF ink = metrics.tightBoundingRect(QStringLiteral("国"));
-    const qreal baselineInPitch = (pitch - ink.height()) / 2 - ink.top();
-    const QStringList paragraphs = QString(text_).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
-    int lineIndex = 0;
-    for (const QString& paragraph : paragraphs) {
-        QTextLayout layout(paragraph, font());
+    // Ink of a full-height ideograph fixes where a line's baseline sits, as
+    // long as the text's own ink stays inside the label: some glyphs reach
+    // higher or lower than it (察's dot, a comma), and lines as tall as their
+    // pitch leave no room for that. There the lines move down from the top,
+    // or sit closer together, by what it takes, never more.
+    const QString lines = QString(text_).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QStringList paragraphs = lines.split(u'\n');
+    auto layOut = [&](QTextLayout& layout) {
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
             line.setLineWidth(width());
+        layout.endLayout();
+    };
+    int lineCount = 0;
+    for (const QString& paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font());
+        layOut(layout);
+        lineCount += std::max(1, layout.lineCount());
+    }
+    const QRectF ideograph = metrics.tightBoundingRect(QStringLiteral("国"));
+    const QRectF ink = metrics.tightBoundingRect(QString(lines).remove(u'\n'));
+    const qreal inkTop = std::min(ink.top(), ideograph.top()), inkBottom = std::max(ink.bottom(), ideograph.bottom());
+    constexpr qreal clearance = 1;  // a pixel between the ink and the label's edges
+    const qreal room = height() - 2 * clearance - (inkBottom - inkTop);
+    if (lineCount > 1)
+        pitch = std::max(pitch * 0.9, std::min(pitch, room / (lineCount - 1)));
+    const qreal ideal = pitch / 2 - ideograph.height() / 2 - ideograph.top();
+    const qreal lowest = height() - clearance - inkBottom - (lineCount - 1) * pitch;
+    const qreal baselineInPitch = std::max(clearance - inkTop, std::min(ideal, lowest));
+
+    int lineIndex = 0;
+    for (const QString& paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font());
+        layOut(layout);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            QTextLine line = layout.lineAt(i);
             place(line, lineIndex * pitch + baselineInPitch);
             ++lineIndex;
         }
-        layout.endLayout();
         layout.draw(&painter, QPointF());
         if (paragraph.isEmpty() && layout.lineCount() == 0)
             ++lineIndex;

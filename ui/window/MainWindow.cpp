@@ -12,6 +12,7 @@
 #include "ui/widgets/QuestionTable.h"
 #include "ui/widgets/TransparentLabel.h"
 #include "ui/window/Layout.h"
+#include "ui/window/WindowFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,14 +54,15 @@ QPixmap pixmapFromPng(std::span<const std::uint8_t> png)
 
 }  // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(double zoom)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      zoom_(zoom)
 {
     const WindowLayout& layout = windowLayout();
     setObjectName(QStringLiteral("Quorvel"));
     setWindowTitle(QString::fromUtf8(layout.caption));
-    setFixedSize(layout.outerWidth, layout.outerHeight);
+    setFixedSize(outerSize(zoom_));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
 
@@ -73,10 +75,8 @@ MainWindow::MainWindow()
     if (cover_)
         cover_->prefetch();  // every board's background, needed for the first paint
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect full = screen->geometry();
-        move(full.x() + (full.width() - layout.outerWidth) / 2, full.y() + (full.height() - layout.outerHeight) / 2);
-    }
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(windowPlace(screen->geometry(), screen->availableGeometry(), outerSize(zoom_)));
     createControls();
     onWayland_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -103,7 +103,7 @@ void MainWindow::createControls()
             break;
         }
         case ControlKind::ComboBox: {
-            auto* combo = new DropDownList(this, windowLayout().droppedComboHeight);
+            auto* combo = new DropDownList(this, zoomed(QRect(0, 0, 0, windowLayout().droppedComboHeight), zoom_).height());
             for (const std::string& item : entry.items)
                 combo->addItem(qs(item));
             combo->setCurrentIndex(0);
@@ -145,15 +145,17 @@ void MainWindow::createControls()
             break;
         }
         case ControlKind::Board:
-            mainBoard_ = new Board(this, cover_);
+            mainBoard_ = new Board(this, cover_, zoom_);
             widget = mainBoard_;
             break;
         case ControlKind::Timer:
             continue;  // no visible form; the clock runs it
         }
         widget->setObjectName(QString::fromUtf8(entry.name()));
-        widget->setFont(fontOfHeight(entry.fontPx));
-        widget->setGeometry(entry.left, entry.top, entry.width, entry.height);
+        // A board draws in its own units and scales what it draws itself.
+        widget->setFont(fontOfHeight(entry.kind == ControlKind::Board ? entry.fontPx
+                                                                      : zoomedFontPx(entry.fontPx, zoom_)));
+        widget->setGeometry(zoomed(QRect(entry.left, entry.top, entry.width, entry.height), zoom_));
         widget->setEnabled(entry.enabled);
         widget->setVisible(entry.visible);
         controls_[entry.control] = widget;
@@ -174,7 +176,7 @@ QWidget* MainWindow::control(Control which) const
 Board* MainWindow::newBoardCopy()
 {
     const LayoutEntry& entry = layoutEntry(Control::画板1);
-    auto* board = new Board(this, cover_);
+    auto* board = new Board(this, cover_, zoom_);
     board->setObjectName(QString::fromUtf8(entry.name()));
     board->setGeometry(mainBoard_->geometry());
     board->setFont(mainBoard_->font());
@@ -313,9 +315,18 @@ void MainWindow::fitToFrame()
     if (margins == frameMargins_ || margins.width() < 0 || margins.height() < 0)
         return;
     frameMargins_ = margins;
-    const WindowLayout& layout = windowLayout();
-    setFixedSize(std::max(layout.outerWidth - margins.width(), layout.outerWidth - 8),
-                 std::max(layout.outerHeight - margins.height(), layout.minClientHeight));
+    const QSize outer = outerSize(zoom_), least = minimumClientSize(zoom_);
+    setFixedSize(std::max(outer.width() - margins.width(), least.width()),
+                 std::max(outer.height() - margins.height(), least.height()));
+    // Some window managers place a new window by their own rule and leave
+    // its bottom below the screen's edge: once the frame is known, a window
+    // that is not whole on screen goes back where the layout's rule puts it.
+    const QScreen* screen = this->screen();
+    if (!screen || !isVisible())
+        return;
+    const QRect available = screen->availableGeometry();
+    if (!available.contains(frameGeometry()))
+        move(windowPlace(screen->geometry(), available, frameGeometry().size()));
 }
 
 }  // namespace quorvel

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// The whole window on every screen: the real binary under a real window
+// manager on X servers of common laptop and desktop sizes, at the scales the
+// desktops hand Qt programs. Each X server size is a test of its own (see
+// tests/CMakeLists.txt); the cases for other sizes are skipped there.
+
+#include "tests/support/EndToEnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <xcb/xcb.h>
+
+namespace quorvel::e2e {
+namespace {
+
+struct Screen {
+    int width = 0, height = 0;
+};
+
+Screen rootSize()
+{
+    Screen s;
+    const std::string info = run("xwininfo -root");
+    std::sscanf(info.c_str() + info.find("Width:"), "Width: %d", &s.width);
+    std::sscanf(info.c_str() + info.find("Height:"), "Height: %d", &s.height);
+    return s;
+}
+
+// The numbers of a root or window property as xprop prints them.
+std::vector<int> numbers(const std::string& command)
+{
+    std::string out = run(command);
+    const auto eq = out.find('=');
+    if (eq == std::string::npos)
+        return {};
+    std::replace(out.begin(), out.end(), ',', ' ');
+    std::istringstream values(out.substr(eq + 1));
+    std::vector<int> found;
+    for (int v; values >> v;)
+        found.push_back(v);
+    return found;
+}
+
+QRect workArea()
+{
+    const auto v = numbers("xprop -root _NET_WORKAREA 2>/dev/null");
+    return v.size() >= 4 ? QRect(v[0], v[1], v[2], v[3]) : QRect();
+}
+
+QRect frameOf(const Window& w)
+{
+    const auto v = numbers("xprop -id " + w.id + " _NET_FRAME_EXTENTS 2>/dev/null");  // left, right, top, bottom
+    if (v.size() != 4)
+        return QRect(w.x, w.y, w.width, w.height);
+    return QRect(w.x - v[0], w.y - v[2], w.width + v[0] + v[1], w.height + v[2] + v[3]);
+}
+
+bool waitUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 100 && !done(); ++i)
+        std::this_thread::sleep_for(50ms);
+    return done();
+}
+
+// A panel along the top of the screen, as a desktop's bar reserves it: a
+// dock window with a strut, which the window manager takes off the work area.
+class Panel {
+public:
+    explicit Panel(int height)
+    {
+        c_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c_))
+            return;
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        const xcb_window_t w = xcb_generate_id(c_);
+        const std::uint32_t white = screen->white_pixel;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, screen->width_in_pixels,
+                          static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL, &white);
+        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+        const std::uint32_t strut[12] = {0, 0, static_cast<std::uint32_t>(height), 0, 0, 0, 0, 0, 0,
+                                         static_cast<std::uint32_t>(screen->width_in_pixels - 1), 0, 0};
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
+                            strut);
+        const std::uint32_t simple[4] = {0, 0, static_cast<std::uint32_t>(height), 0};
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, simple);
+        xcb_map_window(c_, w);
+        xcb_flush(c_);
+    }
+    ~Panel() { xcb_disconnect(c_); }
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, std::strlen(name), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    }
+    xcb_connection_t* c_ = nullptr;
+};
+
+struct ScreenCase {
+    const char* name;
+    Screen screen;
+    const char* manager;  // "openbox" or "mutter"
+    double scale;         // QT_SCALE_FACTOR, as the desktop sets it
+    int panel;            // height of a panel along the top; 0: none
+    bool fitsAsLaidOut;   // the window keeps today's size and place
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<std::string> managerCommand(const std::string& name)
+{
+    if (name == "mutter")
+        return {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"};
+    return {"openbox", "--replace", "--sm-disable"};
+}
+
+class Screens : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
+{
+    const ScreenCase& c = GetParam();
+    const Screen screen = rootSize();
+    if (screen.width != c.screen.width || screen.height != c.screen.height)
+        GTEST_SKIP() << "for a " << c.screen.width << "x" << c.screen.height << " screen";
+    Process manager(managerCommand(c.manager));
+    ASSERT_TRUE(waitUntil([] {
+        return run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
+    })) << c.manager << " did not start";
+    std::optional<Panel> panel;
+    if (c.panel > 0) {
+        panel.emplace(c.panel);
+        ASSERT_TRUE(waitUntil([&] { return workArea().top() == c.panel; })) << "the panel reserved no space";
+    }
+    ASSERT_TRUE(waitUntil([] { return !workArea().isEmpty(); })) << c.manager << " set no work area";
+    const QRect available = workArea();
+
+    std::ostringstream scale;
+    scale << c.scale;
+    Game game({"QT_SCALE_FACTOR=" + scale.str()});
+    auto window = findWindow(game, 10s, c.scale);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitUntil([&] {
+        locate(*window);
+        return available.contains(frameOf(*window));
+    })) << "the frame " << frameOf(*window).x() << "," << frameOf(*window).y() << " " << frameOf(*window).width()
+        << "x" << frameOf(*window).height() << " is not inside the free area " << available.x() << ","
+        << available.y() << " " << available.width() << "x" << available.height();
+    const QRect frame = frameOf(*window);
+    if (c.fitsAsLaidOut) {
+        // As laid out: the outer size 1377 x 825 at the desktop's scale (a
+        // pixel or two of the frame is lost in the scale's rounding), centred
+        // on the whole screen.
+        EXPECT_NEAR(frame.width(), 1377 * c.scale, 2 * c.scale);
+        EXPECT_NEAR(frame.height(), 825 * c.scale, 2 * c.scale);
+        EXPECT_NEAR(frame.x(), (screen.width - frame.width()) / 2, 1);
+        EXPECT_NEAR(frame.y(), (screen.height - frame.height()) / 2, 1);
+        EXPECT_DOUBLE_EQ(window->zoom, c.scale);
+    } else {
+        EXPECT_LT(window->zoom, c.scale) << "shown smaller than laid out";
+        // Uniformly: the client keeps the layout's proportions within the
+        // pixel the frame's rounding takes.
+        EXPECT_NEAR(double(window->height) / window->width, 797.0 / 1369, 0.03);
+    }
+    ASSERT_TRUE(playToTheVerification(*window)) << "a round could not be played by clicking where controls show";
+    const QImage shot = screenshot();
+    const double area = window->zoom * window->zoom;
+    EXPECT_GT(redPixels(shot, *window, 1062, 361), 4 * 60 * area) << "画板1 shows the pattern";
+    for (int left : {3, 163, 323})
+        EXPECT_GT(redPixels(shot, *window, left, 3), 4 * 60 * area) << "question board at " << left;
+    EXPECT_TRUE(frame.contains(onScreen(*window, 1176, 584, 120, 112))) << "the answer shows inside the window";
+    pressEscape(*window);
+    EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(EveryScreen, Screens, ::testing::Values(
+    ScreenCase{"laptop1366x768_openbox",        {1366, 768},  "openbox", 1.0,  0,  false},
+    ScreenCase{"laptop1366x768_mutter",         {1366, 768},  "mutter",  1.0,  0,  false},
+    ScreenCase{"laptop1366x768_panel",          {1366, 768},  "openbox", 1.0,  40, false},
+    ScreenCase{"wide1280x800_openbox",          {1280, 800},  "openbox", 1.0,  0,  false},
+    ScreenCase{"wide1280x800_mutter",           {1280, 800},  "mutter",  1.0,  0,  false},
+    ScreenCase{"fullHd_openbox",                {1920, 1080}, "openbox", 1.0,  0,  true},
+    ScreenCase{"fullHd_at125_openbox",          {1920, 1080}, "openbox", 1.25, 0,  true},
+    ScreenCase{"fullHd_at150_openbox",          {1920, 1080}, "openbox", 1.5,  0,  false},
+    ScreenCase{"fullHd_at150_mutter",           {1920, 1080}, "mutter",  1.5,  0,  false},
+    ScreenCase{"fullHd_at150_panel",            {1920, 1080}, "openbox", 1.5,  48, false},
+    ScreenCase{"qhd2880x1620_at150_openbox",    {2880, 1620}, "openbox", 1.5,  0,  true},
+    ScreenCase{"uhd3840x2160_at200_openbox",    {3840, 2160}, "openbox", 2.0,  0,  true}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+}  // namespace
+}  // namespace quorvel::e2e

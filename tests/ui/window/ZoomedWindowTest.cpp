@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+// The window shown smaller on a small screen: every control at its zoomed
+// place and inside the window, every label's text whole, the markers on the
+// crossings of boards of fewer pixels, and assistive technology told where
+// each control really shows.
+
+#include "game/Drawing.h"
+#include "tests/support/GameFixture.h"
+#include "ui/widgets/TransparentLabel.h"
+#include "ui/window/Layout.h"
+#include "ui/window/WindowFit.h"
+
+#include <QAccessible>
+
+namespace quorvel::test {
+namespace {
+
+using C = Control;
+
+class ZoomedWindow : public GameFixture, public ::testing::WithParamInterface<double> {
+protected:
+    double zoom() const override { return GetParam(); }
+};
+
+TEST_P(ZoomedWindow, EveryControlShowsAtItsZoomedPlaceInsideTheWindow)
+{
+    click(C::按钮4);
+    clock.advance(60000);
+    click(C::按钮1);
+    click(C::按钮9);
+    clock.advance(5000);
+    click(C::按钮2);
+    const QRect client = window().rect();
+    for (const LayoutEntry& entry : layoutEntries()) {
+        QWidget* w = widget(entry.control);
+        if (!w || !w->isVisible())
+            continue;
+        SCOPED_TRACE(entry.name());
+        const QRect laidOut(entry.left, entry.top, entry.width, entry.kind == ControlKind::ComboBox
+                                                                   ? w->height()
+                                                                   : entry.height);
+        EXPECT_EQ(w->pos(), zoomed(laidOut, zoom()).topLeft());
+        // Labels are laid out wider than their centred texts, up to the
+        // window's edge; their ink is checked below.
+        if (entry.kind != ControlKind::Label) {
+            EXPECT_TRUE(client.contains(w->geometry()));
+        }
+        // What a magnifier or screen reader is told: where it shows.
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->rect(), QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    }
+    newGame(30);  // five rows of boards, down to the window's bottom
+    for (int q = 1; q <= 30; ++q)
+        EXPECT_TRUE(client.contains(board(q)->geometry())) << "board " << q;
+}
+
+// Text ink that reaches a label's edge is cut there.
+TEST_P(ZoomedWindow, EveryLabelsTextIsWhole)
+{
+    auto checkShownLabels = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const LayoutEntry& entry : layoutEntries()) {
+            auto* label = dynamic_cast<TransparentLabel*>(widget(entry.control));
+            if (!label || !label->isVisible())
+                continue;
+            SCOPED_TRACE(entry.name());
+            QImage ink(label->size(), QImage::Format_ARGB32);
+            ink.fill(Qt::white);
+            label->render(&ink);
+            int dark = 0, atEdge = 0;
+            for (int y = 0; y < ink.height(); ++y)
+                for (int x = 0; x < ink.width(); ++x)
+                    if (qGray(ink.pixel(x, y)) < 128) {
+                        ++dark;
+                        atEdge += x == 0 || y == 0 || x == ink.width() - 1 || y == ink.height() - 1;
+                    }
+            EXPECT_GT(dark, 0) << "no text drawn";
+            EXPECT_EQ(atEdge, 0) << "text cut at the label's edge";
+        }
+    };
+    checkShownLabels("after set-up");
+    click(C::按钮4);
+    clock.advance(60000);
+    checkShownLabels("after the observation");
+    click(C::按钮1);
+    click(C::按钮9);
+    clock.advance(5000);
+    click(C::按钮2);
+    tk::setText(C::透明标签1, "30");
+    checkShownLabels("after a verification");
+}
+
+TEST_P(ZoomedWindow, MarkersLightTheCrossingsOfSmallerBoards)
+{
+    const auto questions = sequences();
+    click(C::按钮4);
+    clock.advance(60000);
+    click(C::按钮1);
+    click(C::按钮9);
+    clock.advance(5000);
+    click(C::按钮2);  // every board shows its whole pattern
+    for (int q = 1; q <= 3; ++q) {
+        SCOPED_TRACE(q);
+        EXPECT_EQ(board(q)->size(), QSize(std::lround(150 * zoom()), std::lround(150 * zoom())));
+        std::vector<int> expected = questions[q - 1];
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(litPoints(image(q)), expected);
+        EXPECT_TRUE(showsNumber(image(q)));
+    }
+    // Each lit marker's red ink is centred on its crossing.
+    const QImage shown = image(1);
+    const qreal scale = pixelsPerUnit(shown);
+    for (int point : questions[0]) {
+        const auto origin = pointOrigin(point);
+        double sumX = 0, sumY = 0;
+        int red = 0;
+        for (int y = int(origin->y * scale) - 2; y < int((origin->y + markerSize) * scale) + 2; ++y)
+            for (int x = int(origin->x * scale) - 2; x < int((origin->x + markerSize) * scale) + 2; ++x)
+                if (shown.rect().contains(x, y) && isRed(shown.pixel(x, y))) {
+                    sumX += x + 0.5;
+                    sumY += y + 0.5;
+                    ++red;
+                }
+        ASSERT_GT(red, 0) << "point " << point;
+        EXPECT_NEAR(sumX / red, (origin->x + markerSize / 2.0) * scale, 1.0) << "point " << point;
+        EXPECT_NEAR(sumY / red, (origin->y + markerSize / 2.0) * scale, 1.0) << "point " << point;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedWindow, ::testing::Values(1.0, 0.929, 0.871, 0.75, minimumZoom),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "zoom" + std::to_string(static_cast<int>(std::lround(info.param * 1000)));
+                         });
+
+}  // namespace
+}  // namespace quorvel::test

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#pragma once
+// How large the window shows and where, on a screen too small for it: the
+// whole window at one smaller zoom, never cut off, its title bar on screen.
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace quorvel {
+
+// Below this the 16-pixel captions would fall under 10 pixels, where Chinese
+// characters stop being legible; a 1024 x 600 netbook, the smallest screen
+// still common, needs about 0.69.
+constexpr double minimumZoom = 0.6;
+
+// The largest zoom, at most 1, at which the window with a frame of that size
+// fits the available area (logical pixels); never below minimumZoom.
+double fittingZoom(const QSize& available, const QMargins& frame);
+
+// The window's outer size at a zoom, frame included, and the smallest client
+// area that still shows every control.
+QSize outerSize(double zoom);
+QSize minimumClientSize(double zoom);
+
+// Where the frame's top-left goes: centred on the whole screen, as the layout
+// says; where that would leave part of it outside the available area, moved
+// inside it, and where it cannot fit, at the area's top-left, so that the
+// title bar stays on screen.
+QPoint windowPlace(const QRect& screen, const QRect& available, const QSize& outer);
+
+// A layout rectangle at a zoom: its edges scaled and rounded, so that
+// neighbouring controls stay neighbours.
+QRect zoomed(const QRect& layout, double zoom);
+// A layout font height at a zoom: rounded down, so that lines that fill a
+// label at zoom 1 still fit it.
+int zoomedFontPx(int px, double zoom);
+
+}  // namespace quorvel
