@@ -146,7 +146,7 @@ TEST_P(RestoreUnder, ARestoreWipesTheMainBoardAndKeepsTheQuestionBoards)
     Process manager(GetParam().argv);
     ASSERT_TRUE(manager.running());
     bool managed = false;
-    for (int i = 0; i < 100 && !managed; ++i) {
+    for (int i = 0; i < 300 && !managed; ++i) {
         std::this_thread::sleep_for(50ms);
         managed = run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
     }

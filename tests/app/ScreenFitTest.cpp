@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace quorvel::e2e {
@@ -60,9 +61,10 @@ QRect frameOf(const Window& w)
     return QRect(w.x - v[0], w.y - v[2], w.width + v[0] + v[1], w.height + v[2] + v[3]);
 }
 
+// Up to 15 s: a window manager starting on a busy machine takes its time.
 bool waitUntil(const std::function<bool()>& done)
 {
-    for (int i = 0; i < 100 && !done(); ++i)
+    for (int i = 0; i < 300 && !done(); ++i)
         std::this_thread::sleep_for(50ms);
     return done();
 }
@@ -149,9 +151,10 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
 
     std::ostringstream scale;
     scale << c.scale;
-    Game game({"QT_SCALE_FACTOR=" + scale.str()});
+    const std::string errors = "/tmp/quorvel-screens-" + std::to_string(getpid()) + ".err";
+    Game game({"QT_SCALE_FACTOR=" + scale.str()}, errors);
     auto window = findWindow(game, 10s, c.scale);
-    ASSERT_TRUE(window);
+    ASSERT_TRUE(window) << "no window; the game said: " << run("cat " + errors);
     ASSERT_TRUE(waitUntil([&] {
         locate(*window);
         return available.contains(frameOf(*window));

@@ -58,8 +58,18 @@ def showing(node):
     return node.get_state_set().contains(S.SHOWING)
 
 
+def said(node):
+    """What a screen reader reads of a node: a notification's message is the
+    one label inside it; anything else says its name."""
+    if node.get_role() == R.NOTIFICATION and node.get_child_count() == 1:
+        message = node.get_child_at_index(0)
+        if message is not None and message.get_role() == R.LABEL:
+            return message.get_name()
+    return node.get_name()
+
+
 def find(app, role, name):
-    return [n for n in walk(app) if n.get_role() == role and n.get_name() == name]
+    return [n for n in walk(app) if n.get_role() == role and said(n) == name]
 
 
 def one(app, role, name):
@@ -91,7 +101,7 @@ class Events:
         try:
             if source.get_process_id() != self.pid:
                 return
-            self.seen.append((event.type, event.detail1, source.get_role(), source.get_name(), showing(source)))
+            self.seen.append((event.type, event.detail1, source.get_role(), said(source), showing(source)))
         except GLib.Error:
             pass
 
@@ -169,7 +179,19 @@ def run(game):
     filler = [n for n in walk(app) if n.get_role() == R.FILLER]
     check(not filler, f"no filler objects: {[n.get_name() for n in filler]}")
     hidden = [n for n in walk(app) if n.get_role() in (R.LABEL, R.NOTIFICATION) and not showing(n)]
-    check(any(n.get_name().startswith("观察时间到") for n in hidden), "the quiz hint is there but not showing")
+    check(any(said(n).startswith("观察时间到") for n in hidden), "the quiz hint is there but not showing")
+    # A notification is named by nothing but the label inside it, which a
+    # braille display shows; a label inside with a name like the
+    # notification's own would be dropped as a duplicate.
+    notifications = [n for n in walk(app) if n.get_role() == R.NOTIFICATION]
+    check(len(notifications) >= 5, f"the four status texts and the announcer are notifications: {len(notifications)}")
+    for n in notifications:
+        check(n.get_name() == "" and n.get_child_count() == 1, f"notification {said(n)!r} has one message inside")
+        if n.get_child_count() == 1:
+            message = n.get_child_at_index(0)
+            check(message.get_role() == R.LABEL and not message.get_relation_set(),
+                  f"the message of {said(n)!r} is a label of no other control")
+    check(not find(app, R.LABEL, "正确答案："), "the answer's label says nothing of its own: the answer says it")
     frame = [n for n in walk(app) if n.get_role() == R.FRAME and n.get_name() == "Quorvel"]
     check(len(frame) == 1, "the window is a frame named Quorvel")
     boards = [n for n in walk(app) if n.get_role() == R.IMAGE and n.get_name().startswith("题目 ")]

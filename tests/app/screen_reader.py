@@ -1,23 +1,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-"""What a blind player hears: the real screen reader (Orca) with the real game.
+"""What a blind or deaf-blind player gets: the real screen reader (Orca) with
+the real game, speaking and writing to a braille display.
 
 Started by screen_reader.sh inside a private D-Bus session, under an X server.
-Starts openbox and Orca, whose debug log holds every "SPEECH OUTPUT" line,
-then the game, and plays a keyboard round with xdotool. Each step collects
-what Orca said while it ran; the whole transcript is printed, and the checks
-name what a player must hear at each step.
+Starts openbox, brltty with its virtual X display (BrlAPI on 127.0.0.1:37)
+and Orca, whose debug log holds every "SPEECH OUTPUT" and "BRAILLE LINE",
+then the game, and plays a keyboard round with xdotool: once with Orca's
+default braille table, once with the Chinese contraction table zh-chn.ctb.
+Each step collects what Orca said and wrote while it ran; the transcripts
+are printed, and the checks name what a player must hear and read.
 
 Usage: screen_reader.py GAME_BINARY WORK_DIR
 """
 
+import json
 import os
 import re
+import socket
 import subprocess
 import sys
 import time
 from datetime import datetime
+
+import louis
 
 failures = []
 passed = 0
@@ -33,19 +40,34 @@ def check(condition, what):
 
 
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(\{|\[|None)")
+BRAILLE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - BRAILLE LINE:  '(.*)'\s*$")
+# The question table's rows hold point numbers each followed by a space.
+SEQUENCE = re.compile(r"(?<![\d、：])(\d{1,2} ){3,}")
+ZH_TABLE = "/usr/share/liblouis/tables/zh-chn.ctb"
 
 
-def spoken(log, start, end):
-    """What Orca said between two times of day (seconds since midnight)."""
-    said = []
+def logged(log, pattern, start, end):
+    """What Orca logged of a kind between two times of day (seconds since
+    midnight)."""
+    found = []
     with open(log, errors="replace") as f:
         for line in f:
-            m = SPEECH.match(line)
+            m = pattern.match(line)
             if m:
                 t = int(m[1]) * 3600 + int(m[2]) * 60 + float(m[3])
                 if start <= t < end:
-                    said.append(m[4].strip())
-    return said
+                    found.append(m[4])
+    return found
+
+
+def spoken(log, start, end):
+    """What Orca said between two times of day."""
+    return [s.strip() for s in logged(log, SPEECH, start, end)]
+
+
+def brailled(log, start, end):
+    """The lines Orca wrote to the braille display between two times of day."""
+    return logged(log, BRAILLE, start, end)
 
 
 def now():
@@ -62,20 +84,43 @@ def wait_for(predicate, seconds):
     return predicate()
 
 
-def main(binary, work):
-    log = os.path.join(work, "orca.log")
-    env = dict(os.environ)
-    manager = subprocess.Popen(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
-    wait_for(lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                   capture_output=True, text=True).stdout, 10)
-    orca = subprocess.Popen(["orca", "--replace", "--user-prefs", os.path.join(work, "prefs"), "--debug-file", log],
+def orca_prefs(folder, table):
+    """Orca's preferences: braille on (its default), and where a table is
+    given, contracted braille with that table, as a player sets it in Orca's
+    braille preferences."""
+    os.makedirs(folder, exist_ok=True)
+    braille = {"enableBraille": True}
+    if table:
+        braille.update(enableContractedBraille=True, brailleContractionTable=table)
+    prefs = {"general": dict(braille, firstStart=False),
+             "profiles": {"default": dict(braille, profile=["Default", "default"])},
+             "pronunciations": {}, "keybindings": {}}
+    with open(os.path.join(folder, "user-settings.conf"), "w") as f:
+        json.dump(prefs, f)
+
+
+def listening(port):
+    with socket.socket() as s:
+        return s.connect_ex(("127.0.0.1", port)) == 0
+
+
+def play_round(binary, work, table):
+    """Plays one keyboard round with Orca on the braille table given (None:
+    Orca's default) and checks what it said and wrote."""
+    tag = os.path.basename(table) if table else "default table"
+    log = os.path.join(work, f"orca-{tag}.log")
+    env = dict(os.environ, BRLAPI_HOST="127.0.0.1:37")
+    prefs = os.path.join(work, f"prefs-{tag}")
+    orca_prefs(prefs, table)
+    orca = subprocess.Popen(["orca", "--replace", "--user-prefs", prefs, "--debug-file", log], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if not wait_for(lambda: os.path.exists(log) and spoken(log, 0, 86400), 30):
-        print("FAIL: Orca said nothing")
-        return 1
+        check(False, f"Orca said nothing ({tag})")
+        orca.kill()
+        return
 
     game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    game_err = open(os.path.join(work, "game.err"), "w")
+    game_err = open(os.path.join(work, f"game-{tag}.err"), "w")
     opened = now()
     game = subprocess.Popen([binary], env=game_env, stderr=game_err)
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid), "--name", "^Quorvel$"],
@@ -98,6 +143,29 @@ def main(binary, work):
     def expect(index, test, what):
         expectations.append((index, test, what))
 
+    braille_expectations = []
+
+    def expect_braille(index, test, what):
+        braille_expectations.append((index, test, what))
+
+    def reads(text):
+        """The text as Orca writes it on this table: as it is, or in the
+        Chinese contraction table's cells (liblouis, as Orca uses it)."""
+        if not table:
+            return text
+        return louis.translateString([table], text, mode=louis.dotsIO | louis.ucBrl).replace("\u2800", " ")
+
+    def shows(*parts):
+        return lambda lines, said: any(all(reads(part) in line for part in parts) for line in lines)
+
+    def shows_spoken(pattern, count=1):
+        """Each message of that form that Orca spoke in the step is on the
+        display too, whole."""
+        def test(lines, said):
+            messages = re.findall(pattern, said)
+            return len(messages) >= count and all(any(reads(m) in line for line in lines) for m in messages)
+        return test
+
     def hears(*parts):
         return lambda said: all(part in said for part in parts)
 
@@ -106,6 +174,8 @@ def main(binary, work):
 
     expect(0, hears("出题数", "3"), "the window opens on 出题数 with its value 3")
     expect(0, hears("游戏已经开始"), "the start hint is spoken when the window opens")
+    expect_braille(0, shows("出题数", "3"), "the focused 出题数 and its value")
+    expect_braille(0, shows("游戏已经开始， 请点击开始观察。"), "the start hint")
     expect(step("Down in 出题数", "Down"), lambda said: "4" in said and "collapsed" not in said,
            "Down in 出题数 says the new value, 4, and nothing else")
     expect(step("Up in 出题数", "Up"), lambda said: "3" in said and "collapsed" not in said,
@@ -124,21 +194,34 @@ def main(binary, work):
     for q in (1, 2, 3):
         expect(observed, matches(f"题目 {q}：\\d+(、\\d+){{3,8}}"), f"question {q} is heard once it has played")
     expect(observed, hears("观察时间到"), "the end of the observation is announced")
+    for q in (1, 2, 3):
+        expect_braille(observed, shows_spoken(f"题目 {q}：\\d+(?:、\\d+){{3,8}}"), f"question {q}'s points, as spoken")
+    expect_braille(observed, shows("观察时间到！ 请点击下面的随机出题。"), "the end of the observation")
     expect(step("Tab", "Tab"), hears("观察模式", "1", "开始观察时的模式"), "Tab after 开始观察 goes on to 组合框2")
     step("Tab", "Tab")
     expect(step("Tab", "Tab"), hears("随机出题"), "then to 随机出题")
-    expect(step("Space on 随机出题", "space"), hears("系统已经随机挑选了一道题目"), "the pick is announced")
+    picked = step("Space on 随机出题", "space")
+    expect(picked, hears("系统已经随机挑选了一道题目"), "the pick is announced")
+    expect_braille(picked, shows("系统已经随机挑选了一道题目 请观看一遍后 在下方验证答案"), "the pick message")
     expect(step("Tab", "Tab"), hears("观察模式", "观看一遍时的模式"), "组合框3 is told apart from 组合框2")
     expect(step("Tab", "Tab"), hears("观看一遍"), "then 观看一遍")
     watched = step("Space on 观看一遍: the watch plays", "space", 4)
     expect(watched, matches("主画板：\\d+(、\\d+){3,8}"), "the watch is heard once it has played")
     expect(watched, hears("播放完毕"), "the end of the watch is announced")
+    expect_braille(watched, shows_spoken("主画板：\\d+(?:、\\d+){3,8}"), "the watch's points, as spoken")
+    expect_braille(watched, shows("播放完毕 请给出你的答案"), "the end of the watch")
     expect(step("Tab", "Tab"), lambda said: "您的答案" in said and "1 selected" in said and said.count("selected") == 1,
            "Tab after 观看一遍 goes on to the answer box, its number said selected, once")
     expect(step("Tab", "Tab"), lambda said: "验证答案" in said and "selected" not in said,
            "then 验证答案, without a word of the answer box's selection")
-    expect(step("Space on 验证答案 (3 questions)", "space", 2), matches("正确答案：[123]\\b"),
-           "the correct answer is spoken with 3 questions")
+    verified = step("Space on 验证答案 (3 questions)", "space", 2)
+    expect(verified, matches("正确答案：[123]\\b"), "the correct answer is spoken with 3 questions")
+    expect_braille(verified, shows_spoken("正确答案：[123]\\b"), "the correct answer with 3 questions, as spoken")
+    # The message stays for Orca's flash time (5 s); then the line of the
+    # control that has the focus comes back, not a blank one.
+    after = step("Nothing: the message leaves the display", "", 6)
+    expect_braille(after, lambda lines, said: bool(lines) and reads("验证答案") in lines[-1],
+                   "the focused 验证答案 comes back after the message")
     # Flat review (the second KP_Add of a double press reads the whole window)
     # finds what appeared during the round, the answer with its label, and
     # reads each drop-down list's value.
@@ -157,8 +240,9 @@ def main(binary, work):
     expect(step("Space on 观看一遍", "space", 4), matches("主画板：\\d+(、\\d+){3,8}"),
            "the watch is heard with 30 questions")
     step("Tab to 验证答案", "Tab Tab")
-    expect(step("Space on 验证答案 (30 questions)", "space", 3), hears("正确答案：3"),
-           "the correct answer is spoken with 30 questions")
+    verified = step("Space on 验证答案 (30 questions)", "space", 3)
+    expect(verified, hears("正确答案：3"), "the correct answer is spoken with 30 questions")
+    expect_braille(verified, shows("正确答案：3"), "the correct answer with 30 questions")
 
     step("Esc", "Escape", 1)
     try:
@@ -168,7 +252,7 @@ def main(binary, work):
         status = None
     check(status == 0, f"the game exits with status 0: {status}")
     game_err.close()
-    warnings = [line.strip() for line in open(os.path.join(work, "game.err"), errors="replace")
+    warnings = [line.strip() for line in open(os.path.join(work, f"game-{tag}.err"), errors="replace")
                 if "accessib" in line.lower()]
     check(not warnings, f"no Qt accessibility warnings on stderr: {len(warnings)}")
     for line in sorted(set(warnings))[:5]:
@@ -179,14 +263,45 @@ def main(binary, work):
         orca.wait(timeout=10)
     except subprocess.TimeoutExpired:
         orca.kill()
-    manager.terminate()
     heard = [" / ".join(spoken(log, start, end)) for _, start, end in steps]
+    read = [brailled(log, start, end) for _, start, end in steps]
     for index, test, what in expectations:
-        check(test(heard[index]), f"{what}: {heard[index] or '(nothing)'}")
+        check(test(heard[index]), f"{what} ({tag}): {heard[index] or '(nothing)'}")
+    for index, test, what in braille_expectations:
+        check(test(read[index], heard[index]), f"braille ({tag}): {what}: {' | '.join(read[index]) or '(nothing)'}")
+    every_line = [line for lines in read for line in lines]
+    check(every_line and all(line.strip() for line in every_line),
+          f"braille ({tag}): no blank line is ever written: {every_line.count('')} blank")
+    check(not any(SEQUENCE.search(line) for line in every_line),
+          f"braille ({tag}): nothing of the question table: {[l for l in every_line if SEQUENCE.search(l)]}")
 
-    print("\nWhat Orca said, step by step:")
-    for (what, _, _), said in zip(steps, heard):
+    print(f"\nWhat Orca said and wrote to braille, step by step ({tag}):")
+    for (what, _, _), said, lines in zip(steps, heard, read):
         print(f"- {what}: " + (said or "(nothing)"))
+        for line in lines:
+            print(f"    braille: {line}")
+
+
+def main(binary, work):
+    manager = subprocess.Popen(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
+    wait_for(lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                   capture_output=True, text=True).stdout, 10)
+    # A braille display: brltty's virtual one, an X window, reached through
+    # BrlAPI on a port of its own.
+    brl = os.path.join(work, "brltty")
+    os.makedirs(brl, exist_ok=True)
+    display = subprocess.Popen(["brltty", "-n", "-e", "-q", "-b", "xw", "-x", "no", "-s", "no", "-Z",
+                                "-P", os.path.join(brl, "pid"), "-U", brl, "-W", brl,
+                                "-A", "auth=none,host=127.0.0.1:37"],
+                               stdout=subprocess.DEVNULL, stderr=open(os.path.join(brl, "log"), "w"))
+    ready = wait_for(lambda: listening(4101 + 37), 15)
+    check(ready, "brltty's braille display listens on 127.0.0.1:37")
+    try:
+        for table in (None, ZH_TABLE):
+            play_round(binary, work, table)
+    finally:
+        display.terminate()
+        manager.terminate()
     print(f"\n{passed} passed, {len(failures)} failed")
     return 1 if failures else 0
 

@@ -63,17 +63,24 @@ Process::Process(const std::vector<std::string>& args, const std::vector<std::st
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+    // A group of its own, so that what it starts (mutter under
+    // dbus-run-session, say) ends with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    if (posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0)
         pid_ = -1;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 }
 
 Process::~Process()
 {
-    if (!finished_ && pid_ > 0) {
-        kill(pid_, SIGKILL);
+    if (pid_ > 0)
+        kill(-pid_, SIGKILL);  // the group, the process itself included
+    if (!finished_ && pid_ > 0)
         waitpid(pid_, nullptr, 0);
-    }
 }
 
 std::optional<int> Process::waitFor(std::chrono::milliseconds limit)

@@ -4,7 +4,9 @@
 #include "ui/accessibility/AccessibleUpdates.h"
 
 #include "ui/accessibility/AccessibleNames.h"
+#include "ui/accessibility/LabelAccessible.h"
 #include "ui/accessibility/SpokenControls.h"
+#include "ui/widgets/TransparentLabel.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -95,6 +97,18 @@ void filter(QAccessibleEvent* event)
     case QAccessible::ObjectHide:
         if (widget)
             widget->setProperty(shownProperty, false);
+        break;
+    case QAccessible::NameChanged:
+        // A notification's words are the message inside it, which has no
+        // object of its own to report the change.
+        if (auto* label = dynamic_cast<TransparentLabel*>(widget); label && label->announces()) {
+            auto* iface = dynamic_cast<LabelAccessible*>(QAccessible::queryAccessibleInterface(label));
+            if (QAccessibleInterface* message = iface ? iface->messageInterface() : nullptr) {
+                QAccessibleEvent renamed(message, QAccessible::NameChanged);
+                forward(&renamed);
+            }
+            return;
+        }
         break;
     default:
         break;

@@ -5,16 +5,64 @@
 
 #include "ui/accessibility/AccessibleNames.h"
 #include "ui/accessibility/SpokenControls.h"
-#include "ui/accessibility/TextPlaces.h"
 #include "ui/widgets/TransparentLabel.h"
+
+#include <QPointer>
+#include <QWidget>
 
 namespace quorvel {
 
+namespace {
+
+// The message inside a notification: static text with the notification's
+// place and visibility, no relations (a screen reader takes a label with
+// relations for the name of a control) and no children of its own.
+class MessageAccessible : public QAccessibleInterface {
+public:
+    explicit MessageAccessible(TransparentLabel* label) : label_(label) {}
+
+    bool isValid() const override { return label_ && parent(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return label_ ? QAccessible::queryAccessibleInterface(label_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !parent())
+            return {};
+        return static_cast<const LabelAccessible*>(parent())->message();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return parent() ? parent()->rect() : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!label_ || !label_->isVisible()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
+    }
+
+private:
+    QPointer<TransparentLabel> label_;
+};
+
+}  // namespace
+
 LabelAccessible::LabelAccessible(TransparentLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-QAccessible::Role LabelAccessible::role() const
+LabelAccessible::~LabelAccessible()
 {
-    return label()->announces() ? QAccessible::Notification : QAccessible::StaticText;
+    if (message_)
+        QAccessible::deleteAccessibleInterface(message_);
 }
 
 TransparentLabel* LabelAccessible::label() const
@@ -22,33 +70,36 @@ TransparentLabel* LabelAccessible::label() const
     return static_cast<TransparentLabel*>(widget());
 }
 
-QString LabelAccessible::shown() const
+bool LabelAccessible::announces() const
 {
-    return spokenText(label()->text());
+    return label()->announces();
 }
 
-bool LabelAccessible::carriesAnotherLabel() const
+QAccessible::Role LabelAccessible::role() const
 {
+    return announces() ? QAccessible::Notification : QAccessible::StaticText;
+}
+
+QString LabelAccessible::message() const
+{
+    const QString own = spokenText(label()->text());
     const auto self = controlOf(widget());
-    return self && spokenAfter(*self);
-}
-
-void* LabelAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface && carriesAnotherLabel())
-        return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    if (const auto first = self ? spokenAfter(*self) : std::nullopt)
+        if (const auto* other = dynamic_cast<const TransparentLabel*>(controlWidget(*widget()->window(), *first)))
+            return spokenText(other->text()) + own;
+    return own;
 }
 
 QString LabelAccessible::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name)
         return QAccessibleWidget::text(t);
+    if (announces())
+        return {};  // the message inside says it
     const auto self = controlOf(widget());
-    if (const auto first = self ? spokenAfter(*self) : std::nullopt)
-        if (const auto* other = dynamic_cast<const TransparentLabel*>(controlWidget(*widget()->window(), *first)))
-            return spokenText(other->text()) + shown();
-    return shown();
+    if (self && spokenBefore(*self))
+        return {};  // the control whose name starts with this text says it
+    return message();
 }
 
 Relations LabelAccessible::relations(QAccessible::Relation match) const
@@ -58,26 +109,34 @@ Relations LabelAccessible::relations(QAccessible::Relation match) const
     return relations;
 }
 
-QString LabelAccessible::text(int start, int end) const
+QAccessibleInterface* LabelAccessible::messageInterface() const
 {
-    return shown().mid(start, end - start);
+    if (!announces())
+        return nullptr;
+    if (!message_)
+        message_ = QAccessible::registerAccessibleInterface(new MessageAccessible(label()));
+    return QAccessible::accessibleInterface(message_);
 }
 
-int LabelAccessible::characterCount() const
+int LabelAccessible::childCount() const
 {
-    return static_cast<int>(shown().size());
+    return announces() ? 1 : 0;
 }
 
-QRect LabelAccessible::characterRect(int offset) const
+QAccessibleInterface* LabelAccessible::child(int index) const
 {
-    const Qt::Alignment alignment = label()->align() == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    return characterOnScreen(*widget(), widget()->rect(), alignment, shown(), offset);
+    return index == 0 ? messageInterface() : nullptr;
 }
 
-QString LabelAccessible::attributes(int offset, int* start, int* end) const
+int LabelAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    plainTextRun(offset, characterCount(), start, end);
-    return {};
+    return child && message_ && child == QAccessible::accessibleInterface(message_) ? 0 : -1;
+}
+
+QAccessibleInterface* LabelAccessible::childAt(int x, int y) const
+{
+    QAccessibleInterface* message = messageInterface();
+    return message && message->rect().contains(x, y) ? message : nullptr;
 }
 
 }  // namespace quorvel

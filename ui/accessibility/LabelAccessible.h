@@ -11,42 +11,40 @@ namespace quorvel {
 
 class TransparentLabel;
 
-// A label as a screen reader meets it: static text, or a notification where
-// its appearance is news. A label whose name starts with another label's
-// text (the answer: "正确答案：4") also offers the text it shows ("4") as its
-// text: a review of the window reads a control's text where it has one, so
-// the label beside it is read once, while the announcement keeps the whole
-// name.
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A label as a screen reader meets it: static text named by what it shows,
+// or, where its appearance is news, a notification. A screen reader speaks a
+// notification's name and the labels inside it, but puts only those labels
+// on a braille display: a notification therefore has no name of its own and
+// one label inside it, the message, which both speech and braille read once.
+// The answer's message carries the label beside it ("正确答案：4"), and that
+// label then says nothing itself, so a review of the window reads it once.
+class LabelAccessible : public QAccessibleWidget {
 public:
     explicit LabelAccessible(TransparentLabel* label);
+    ~LabelAccessible() override;
 
-    void* interface_cast(QAccessible::InterfaceType type) override;
     // Whether it announces is decided after the label is made, perhaps
     // after its interface is: asked each time.
     QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
     Relations relations(QAccessible::Relation match) const override;
 
-    // Text: what the label shows, read only, no caret and no selection.
-    QString text(int start, int end) const override;
-    int characterCount() const override;
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+    // What the label tells as news: its text, after the text of the label
+    // its name starts with, on one line.
+    QString message() const;
+    // The message inside a notification, for the events that change it.
+    QAccessibleInterface* messageInterface() const;
 
 private:
     TransparentLabel* label() const;
-    QString shown() const;
-    bool carriesAnotherLabel() const;
+    bool announces() const;
+
+    mutable QAccessible::Id message_ = 0;
 };
 
 }  // namespace quorvel

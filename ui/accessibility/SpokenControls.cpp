@@ -43,6 +43,13 @@ std::optional<Control> spokenAfter(Control control)
     return std::nullopt;
 }
 
+std::optional<Control> spokenBefore(Control label)
+{
+    if (spokenAfter(Control::透明标签1) == label)
+        return Control::透明标签1;
+    return std::nullopt;
+}
+
 std::optional<Control> labelFor(Control label)
 {
     for (const Control control : {Control::组合框1, Control::组合框2, Control::组合框3, Control::编辑框2})

@@ -21,8 +21,10 @@ const char* spokenPurpose(Control control);
 // The label beside a control that names it, and the other way round.
 std::optional<Control> labelledBy(Control control);
 std::optional<Control> labelFor(Control label);
-// The label whose text a control's spoken name starts with.
+// The label whose text a control's spoken name starts with, and the other
+// way round: the control that says a label's text for it.
 std::optional<Control> spokenAfter(Control control);
+std::optional<Control> spokenBefore(Control label);
 // Labels whose appearance or new text a screen reader announces at once.
 bool isStatusText(Control control);
 // The question table and the scratch edit hold every answer: nothing of them

@@ -19,7 +19,12 @@ class AccessibleNames : public GameFixture {};
 QString spokenName(QWidget* w)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(QAccessible::Name) : QString();
+    if (!iface)
+        return {};
+    // A notification says the message inside it.
+    if (iface->role() == QAccessible::Notification && iface->childCount() == 1)
+        return iface->child(0)->text(QAccessible::Name);
+    return iface->text(QAccessible::Name);
 }
 
 TEST_F(AccessibleNames, EveryControlAndBoardHasANameAndTheAnswerHoldersNone)
@@ -34,6 +39,12 @@ TEST_F(AccessibleNames, EveryControlAndBoardHasANameAndTheAnswerHoldersNone)
             EXPECT_TRUE(iface->text(QAccessible::Value).isEmpty()) << entry.name();
             EXPECT_EQ(iface->childCount(), 0) << entry.name();
             EXPECT_TRUE(iface->state().invisible) << entry.name();
+        } else if (spokenBefore(entry.control)) {
+            // Said as the start of another control's name: the answer's label.
+            EXPECT_TRUE(spokenName(w).isEmpty()) << entry.name();
+            EXPECT_TRUE(spokenName(widget(*spokenBefore(entry.control)))
+                            .startsWith(QString::fromStdString(entry.text)))
+                << entry.name();
         } else {
             EXPECT_FALSE(spokenName(w).isEmpty()) << entry.name();
         }

@@ -68,25 +68,61 @@ INSTANTIATE_TEST_SUITE_P(BothModes, Announcement, ::testing::Values("1", "2"),
                              return std::string("mode") + info.param;
                          });
 
-// The answer's name carries its label, for the announcement; its text is the
-// number it shows, which is what a review of the window reads beside the
-// label itself.
-TEST_F(Announcement, TheAnswerIsNamedWithItsLabelAndShowsItsNumberAsText)
+// A screen reader speaks a notification's name and the labels inside it but
+// puts only those labels on a braille display, and drops a label whose words
+// are already in the notification's name: every message is one label inside
+// a notification that has no name of its own.
+TEST_F(Announcement, EveryMessageIsOneLabelInsideANotificationWithNoNameOfItsOwn)
 {
-    for (const char* answer : {"1", "17", "30"}) {
-        tk::setText(C::透明标签1, answer);
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget(C::透明标签1));
-        ASSERT_NE(iface, nullptr);
-        EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("正确答案：") + QString::fromUtf8(answer));
-        QAccessibleTextInterface* text = iface->textInterface();
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->text(0, text->characterCount()), QString::fromUtf8(answer));
-        EXPECT_FALSE(text->characterRect(0).isEmpty());
+    auto messageOf = [](QWidget* w) -> QAccessibleInterface* {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->role() != QAccessible::Notification || iface->childCount() != 1)
+            return nullptr;
+        EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+        QAccessibleInterface* message = iface->child(0);
+        EXPECT_EQ(iface->indexOfChild(message), 0);
+        EXPECT_EQ(message->parent(), iface);
+        EXPECT_EQ(message->role(), QAccessible::StaticText);
+        EXPECT_TRUE(message->relations(QAccessible::AllRelations).isEmpty());
+        EXPECT_EQ(message->childCount(), 0);
+        return message;
+    };
+    struct Case {
+        Control control;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {C::透明标签2, "游戏已经开始，\r\n请点击开始观察。", "游戏已经开始， 请点击开始观察。"},
+        {C::透明标签9, "观察时间到！\r\n请点击下面的随机出题。", "观察时间到！ 请点击下面的随机出题。"},
+        {C::透明标签5, "播放完毕\r\n请给出你的答案", "播放完毕 请给出你的答案"},
+        {C::透明标签1, "17", "正确答案：17"},  // the answer carries its label
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        tk::setText(c.control, c.text);
+        tk::show(c.control);
+        QAccessibleInterface* message = messageOf(widget(c.control));
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(QAccessible::Name), QString::fromUtf8(c.message));
+        EXPECT_FALSE(message->state().invisible);
+        EXPECT_EQ(message->rect(), QAccessible::queryAccessibleInterface(widget(c.control))->rect());
+        tk::hide(c.control);
+        EXPECT_TRUE(message->state().invisible) << "a hidden message is no news";
     }
-    // The label beside it reads its own text and offers no other.
-    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(widget(C::透明标签4));
-    EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("正确答案："));
-    EXPECT_EQ(label->textInterface(), nullptr);
+    // The label beside the answer says nothing itself: the answer says it.
+    QAccessibleInterface* answerLabel = QAccessible::queryAccessibleInterface(widget(C::透明标签4));
+    EXPECT_TRUE(answerLabel->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(answerLabel->childCount(), 0);
+    // So is every message of the window's own announcer.
+    auto* announcer = window().findChild<TransparentLabel*>(QStringLiteral("announcer"));
+    newGame(3);
+    click(C::按钮4);
+    clock.advance(60000);
+    QAccessibleInterface* message = messageOf(announcer);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(QAccessible::Name), announced());
+    EXPECT_TRUE(announced().startsWith(QStringLiteral("题目 3：")));
 }
 
 }  // namespace
