@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -67,6 +69,20 @@ bool waitUntil(const std::function<bool()>& done)
     for (int i = 0; i < 300 && !done(); ++i)
         std::this_thread::sleep_for(50ms);
     return done();
+}
+
+// Whether the window manager of that name runs: the window it names on the
+// root as its own says so (a manager killed before leaves its word behind).
+bool managedBy(const std::string& manager)
+{
+    const std::string check = run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null");
+    const auto hash = check.find("# ");
+    if (hash == std::string::npos)
+        return false;
+    std::string name = run("xprop -id " + check.substr(hash + 2, check.find('\n') - hash - 2) +
+                           " _NET_WM_NAME 2>/dev/null");
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return name.find(manager) != std::string::npos;
 }
 
 // A panel along the top of the screen, as a desktop's bar reserves it: a
@@ -138,9 +154,7 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
     if (screen.width != c.screen.width || screen.height != c.screen.height)
         GTEST_SKIP() << "for a " << c.screen.width << "x" << c.screen.height << " screen";
     Process manager(managerCommand(c.manager));
-    ASSERT_TRUE(waitUntil([] {
-        return run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
-    })) << c.manager << " did not start";
+    ASSERT_TRUE(waitUntil([&] { return managedBy(c.manager); })) << c.manager << " did not start";
     std::optional<Panel> panel;
     if (c.panel > 0) {
         panel.emplace(c.panel);

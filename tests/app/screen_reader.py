@@ -185,7 +185,8 @@ def play_round(binary, work, table):
     # A review of the window before the game reads what shows and nothing
     # hidden; what appears later must be found by the review after it.
     expect(step("Flat review of the window", "KP_Add KP_Add", 4),
-           lambda said: "游戏已经开始" in said and "正确答案" not in said and "随机出题" not in said,
+           lambda said: "游戏已经开始" in said and "正确答案" not in said and "随机出题" not in said
+           and "notification" not in said,
            "flat review at the start reads the shown controls only")
     expect(step("Tab", "Tab"), hears("开始游戏"), "Tab from 出题数 reaches 开始游戏")
     expect(step("Space on 开始游戏", "space"), hears("游戏已经开始"), "开始游戏 is confirmed by the hint")
@@ -228,6 +229,7 @@ def play_round(binary, work, table):
     review = step("Flat review of the window", "KP_Add KP_Add", 4)
     expect(review, lambda said: re.search("正确答案：\\s*[123]\\b", said) and said.count("正确答案") == 1,
            "flat review reads the correct answer with its label, once")
+    expect(review, lambda said: "notification" not in said, "flat review reads no object that is not seen")
     expect(review, matches("出题数：\\s*3\\b"), "flat review reads the value of 出题数")
 
     # 30 questions: the quiz controls stay, so a watch and a verification

@@ -80,6 +80,16 @@ QAccessible::Role LabelAccessible::role() const
     return announces() ? QAccessible::Notification : QAccessible::StaticText;
 }
 
+QAccessible::State LabelAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->size().isEmpty()) {
+        state.invisible = true;
+        state.offscreen = true;
+    }
+    return state;
+}
+
 QString LabelAccessible::message() const
 {
     const QString own = spokenText(label()->text());

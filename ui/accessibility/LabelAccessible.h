@@ -26,6 +26,9 @@ public:
     // Whether it announces is decided after the label is made, perhaps
     // after its interface is: asked each time.
     QAccessible::Role role() const override;
+    // A label of no size (the window's announcer) is never seen: a review of
+    // the window passes it by, while its messages are still told.
+    QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
     Relations relations(QAccessible::Relation match) const override;
 

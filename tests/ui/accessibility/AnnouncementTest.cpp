@@ -123,6 +123,10 @@ TEST_F(Announcement, EveryMessageIsOneLabelInsideANotificationWithNoNameOfItsOwn
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(QAccessible::Name), announced());
     EXPECT_TRUE(announced().startsWith(QStringLiteral("题目 3：")));
+    // It has no size: a review of the window passes it by, while its message
+    // is still there to be told.
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(announcer)->state().invisible);
+    EXPECT_FALSE(message->state().invisible);
 }
 
 }  // namespace
