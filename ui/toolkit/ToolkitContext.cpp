@@ -6,8 +6,8 @@
 #include "ui/clock/Clock.h"
 #include "ui/pictures/Picture.h"
 #include "ui/widgets/Board.h"
+#include "ui/widgets/Zoom.h"
 #include "ui/window/MainWindow.h"
-#include "ui/window/WindowFit.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -83,7 +83,7 @@ void ToolkitContext::onClicked(Control button, std::function<void()> handler)
 
 QPoint ToolkitContext::toWindow(const QPoint& layoutPlace) const
 {
-    return window_ ? zoomed(QRect(layoutPlace, QSize(0, 0)), window_->zoom()).topLeft() : layoutPlace;
+    return window_ ? zoomed(layoutPlace, window_->zoom()) : layoutPlace;
 }
 
 void ToolkitContext::announce(const QString& message) const

@@ -4,6 +4,7 @@
 #include "ui/widgets/Board.h"
 
 #include "ui/pictures/Picture.h"
+#include "ui/widgets/Zoom.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,16 +25,7 @@ Board::Board(QWidget* parent, std::shared_ptr<const Picture> background, double 
 
 void Board::placeAt(const QPoint& layoutPlace)
 {
-    move(static_cast<int>(std::lround(layoutPlace.x() * zoom_)), static_cast<int>(std::lround(layoutPlace.y() * zoom_)));
-}
-
-QRect Board::toWidget(const QRect& boardArea) const
-{
-    if (zoom_ == 1.0)
-        return boardArea;
-    auto at = [this](int value) { return static_cast<int>(std::lround(value * zoom_)); };
-    const int left = at(boardArea.left()), top = at(boardArea.top());
-    return {left, top, at(boardArea.left() + boardArea.width()) - left, at(boardArea.top() + boardArea.height()) - top};
+    move(zoomed(layoutPlace, zoom_));
 }
 
 void Board::ensureSurface()
@@ -85,7 +77,7 @@ void Board::clear()
 
 void Board::drawPicture(const Picture& picture, const QRect& boardTarget)
 {
-    const QRect target = toWidget(boardTarget);
+    const QRect target = zoomed(boardTarget, zoom_);
     if (target.isEmpty())
         return;
     ensureSurface();

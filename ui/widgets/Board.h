@@ -55,7 +55,6 @@ private:
     void ensureSurface();
     void paintBackground(QPainter& painter, const QRect& area);
     void touched(const QRect& area) { update(area.intersected(rect())); }
-    QRect toWidget(const QRect& boardArea) const;  // edges scaled and rounded
     void forgetLitPoints();
     void describe();  // on the next turn of the event loop
     void describeNow();

@@ -11,6 +11,7 @@
 #include "ui/widgets/DropDownList.h"
 #include "ui/widgets/QuestionTable.h"
 #include "ui/widgets/TransparentLabel.h"
+#include "ui/widgets/Zoom.h"
 #include "ui/window/Layout.h"
 #include "ui/window/WindowFit.h"
 
@@ -103,7 +104,8 @@ void MainWindow::createControls()
             break;
         }
         case ControlKind::ComboBox: {
-            auto* combo = new DropDownList(this, zoomed(QRect(0, 0, 0, windowLayout().droppedComboHeight), zoom_).height());
+            const int dropped = zoomed(QRect(0, 0, 0, windowLayout().droppedComboHeight), zoom_).height();
+            auto* combo = new DropDownList(this, dropped);
             for (const std::string& item : entry.items)
                 combo->addItem(qs(item));
             combo->setCurrentIndex(0);

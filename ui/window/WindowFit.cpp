@@ -3,6 +3,7 @@
 
 #include "ui/window/WindowFit.h"
 
+#include "ui/widgets/Zoom.h"
 #include "ui/window/Layout.h"
 
 #include <algorithm>
@@ -16,23 +17,18 @@ namespace {
 // size grows (see MainWindow::fitToFrame).
 constexpr int widthGiven = 8;
 
-int scaled(int value, double zoom)
-{
-    return static_cast<int>(std::lround(value * zoom));
-}
-
 }  // namespace
 
 QSize outerSize(double zoom)
 {
     const WindowLayout& layout = windowLayout();
-    return {scaled(layout.outerWidth, zoom), scaled(layout.outerHeight, zoom)};
+    return zoomed(QRect(0, 0, layout.outerWidth, layout.outerHeight), zoom).size();
 }
 
 QSize minimumClientSize(double zoom)
 {
     const WindowLayout& layout = windowLayout();
-    return {scaled(layout.outerWidth - widthGiven, zoom), scaled(layout.minClientHeight, zoom)};
+    return zoomed(QRect(0, 0, layout.outerWidth - widthGiven, layout.minClientHeight), zoom).size();
 }
 
 double fittingZoom(const QSize& available, const QMargins& frame)
@@ -65,20 +61,6 @@ QPoint windowPlace(const QRect& screen, const QRect& available, const QSize& out
     };
     return {inside(place.x(), outer.width(), available.x(), available.width()),
             inside(place.y(), outer.height(), available.y(), available.height())};
-}
-
-QRect zoomed(const QRect& layout, double zoom)
-{
-    if (zoom == 1.0)
-        return layout;
-    const int left = scaled(layout.left(), zoom), top = scaled(layout.top(), zoom);
-    return {left, top, scaled(layout.left() + layout.width(), zoom) - left,
-            scaled(layout.top() + layout.height(), zoom) - top};
-}
-
-int zoomedFontPx(int px, double zoom)
-{
-    return zoom == 1.0 ? px : static_cast<int>(std::floor(px * zoom));
 }
 
 }  // namespace quorvel

@@ -32,11 +32,4 @@ QSize minimumClientSize(double zoom);
 // title bar stays on screen.
 QPoint windowPlace(const QRect& screen, const QRect& available, const QSize& outer);
 
-// A layout rectangle at a zoom: its edges scaled and rounded, so that
-// neighbouring controls stay neighbours.
-QRect zoomed(const QRect& layout, double zoom);
-// A layout font height at a zoom: rounded down, so that lines that fill a
-// label at zoom 1 still fit it.
-int zoomedFontPx(int px, double zoom);
-
 }  // namespace quorvel

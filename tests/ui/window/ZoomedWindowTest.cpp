@@ -9,6 +9,7 @@
 #include "game/Drawing.h"
 #include "tests/support/GameFixture.h"
 #include "ui/widgets/TransparentLabel.h"
+#include "ui/widgets/Zoom.h"
 #include "ui/window/Layout.h"
 #include "ui/window/WindowFit.h"
 
