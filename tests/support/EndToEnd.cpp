@@ -77,10 +77,12 @@ Process::Process(const std::vector<std::string>& args, const std::vector<std::st
 
 Process::~Process()
 {
-    if (pid_ > 0)
-        kill(-pid_, SIGKILL);  // the group, the process itself included
-    if (!finished_ && pid_ > 0)
+    // The group, the process itself included, while the process is not yet
+    // reaped: once it is, its number may already name another's group.
+    if (!finished_ && pid_ > 0) {
+        kill(-pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
+    }
 }
 
 std::optional<int> Process::waitFor(std::chrono::milliseconds limit)
@@ -99,8 +101,12 @@ std::optional<int> Process::waitFor(std::chrono::milliseconds limit)
 
 bool Process::running()
 {
+    if (pid_ <= 0 || finished_)
+        return false;
     int status = 0;
-    return pid_ > 0 && !finished_ && waitpid(pid_, &status, WNOHANG) == 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_)
+        finished_ = true;  // reaped here: never signalled again
+    return !finished_;
 }
 
 bool Process::hasLoaded(const std::string& part) const
