@@ -153,8 +153,17 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
     const Screen screen = rootSize();
     if (screen.width != c.screen.width || screen.height != c.screen.height)
         GTEST_SKIP() << "for a " << c.screen.width << "x" << c.screen.height << " screen";
-    Process manager(managerCommand(c.manager));
-    ASSERT_TRUE(waitUntil([&] { return managedBy(c.manager); })) << c.manager << " did not start";
+    // Now and then, with other tests' X servers busy beside it, openbox ends
+    // at once with status 1 and not a word: it is started again, up to three
+    // times.
+    const std::string managerErrors = "/tmp/quorvel-screens-manager-" + std::to_string(getpid()) + ".err";
+    std::optional<Process> manager;
+    for (int attempt = 0; attempt < 3 && !managedBy(c.manager); ++attempt) {
+        manager.emplace(managerCommand(c.manager), std::vector<std::string>{}, managerErrors);
+        waitUntil([&] { return managedBy(c.manager) || !manager->running(); });
+    }
+    ASSERT_TRUE(managedBy(c.manager)) << c.manager << " did not start; it said: " << run("cat " + managerErrors)
+                                      << "; status: " << manager->status().value_or(-1);
     std::optional<Panel> panel;
     if (c.panel > 0) {
         panel.emplace(c.panel);

@@ -92,6 +92,7 @@ std::optional<int> Process::waitFor(std::chrono::milliseconds limit)
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             finished_ = true;
+            status_ = status;
             return status;
         }
         std::this_thread::sleep_for(10ms);
@@ -104,8 +105,10 @@ bool Process::running()
     if (pid_ <= 0 || finished_)
         return false;
     int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_)
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
         finished_ = true;  // reaped here: never signalled again
+        status_ = status;
+    }
     return !finished_;
 }
 
@@ -135,8 +138,18 @@ Game::Game(const std::vector<std::string>& env, const std::string& stderrPath, c
 
 std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit, double desktopScale)
 {
-    const std::string id = run("timeout " + std::to_string(limit.count()) + " xdotool search --sync --onlyvisible --pid " +
-                               std::to_string(game.pid()) + " --name '^Quorvel$' 2>/dev/null | head -n1");
+    // xdotool's own wait ends early where one of its requests fails (a window
+    // going away while it looks, a busy server): it is asked again until the
+    // time is up.
+    const auto end = Clock::now() + limit;
+    std::string id;
+    do {
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(end - Clock::now()).count() + 1;
+        id = run("timeout " + std::to_string(left) + " xdotool search --sync --onlyvisible --pid " +
+                 std::to_string(game.pid()) + " --name '^Quorvel$' 2>/dev/null | head -n1");
+        if (id.empty())
+            std::this_thread::sleep_for(100ms);
+    } while (id.empty() && Clock::now() < end);
     if (id.empty())
         return std::nullopt;
     Window window;

@@ -38,6 +38,8 @@ public:
     // The wait status once the process ends within the time given.
     std::optional<int> waitFor(std::chrono::milliseconds limit);
     bool running();
+    // How it ended, once it has been seen to end.
+    std::optional<int> status() const { return status_; }
     pid_t pid() const { return pid_; }
     // Whether the process has mapped a shared object whose path contains part.
     bool hasLoaded(const std::string& part) const;
@@ -45,6 +47,7 @@ public:
 private:
     pid_t pid_ = -1;
     bool finished_ = false;
+    std::optional<int> status_;
 };
 
 // The game binary under test, with the command-line arguments given.
