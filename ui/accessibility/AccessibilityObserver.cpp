@@ -14,10 +14,21 @@
 
 namespace quorvel {
 
+namespace {
+
+const TransparentLabel* labelBeside(const QWidget& window, Control control)
+{
+    const auto label = labelledBy(control);
+    return label ? dynamic_cast<const TransparentLabel*>(controlWidget(window, *label)) : nullptr;
+}
+
+}  // namespace
+
 AccessibilityObserver::AccessibilityObserver(QWidget& window) : QObject(&window), window_(window)
 {
     setObjectName(QStringLiteral("accessibility"));
-    announcer_ = new TransparentLabel(&window, LabelMode::SingleLine, Align::Left, true);
+    announcer_ = new TransparentLabel(&window, LabelMode::SingleLine, Align::Left);
+    announcer_->setAnnounces(true);
     announcer_->setObjectName(QStringLiteral("announcer"));
     announcer_->setGeometry(0, 0, 0, 0);
     nameControls();
@@ -41,10 +52,8 @@ void AccessibilityObserver::nameControls()
         // A labelled control says its label's text, a button its caption.
         if (const char* description = accessibleDescription(*control))
             widget->setAccessibleName(QString::fromUtf8(description));
-        else if (const auto label = labelledBy(*control)) {
-            if (const auto* labelWidget = dynamic_cast<const TransparentLabel*>(controlWidget(window_, *label)))
-                widget->setAccessibleName(nameFromLabel(labelWidget->text()));
-        }
+        else if (const TransparentLabel* label = labelBeside(window_, *control))
+            widget->setAccessibleName(nameFromLabel(label->text()));
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             widget->setAccessibleName(button->text());  // as it is: no "&" taken away
         if (const char* purpose = spokenPurpose(*control))

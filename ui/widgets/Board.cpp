@@ -8,7 +8,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <cmath>
 
 namespace quorvel {
 
@@ -17,8 +16,7 @@ Board::Board(QWidget* parent, std::shared_ptr<const Picture> background, double 
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Every board is the same square wherever it stands.
-    const int side = static_cast<int>(std::lround(150 * zoom_));
-    setFixedSize(side, side);
+    setFixedSize(zoomed(QRect(0, 0, 150, 150), zoom_).size());
     describeNow();
     // The surface is made on first use, once the board has its real size.
 }

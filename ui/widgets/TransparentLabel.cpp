@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace quorvel {
 
-TransparentLabel::TransparentLabel(QWidget* parent, LabelMode mode, Align align, bool announces)
-    : QWidget(parent), mode_(mode), align_(align), announces_(announces)
+TransparentLabel::TransparentLabel(QWidget* parent, LabelMode mode, Align align)
+    : QWidget(parent), mode_(mode), align_(align)
 {
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
@@ -73,8 +75,10 @@ void TransparentLabel::paintEvent(QPaintEvent*)
     // pitch leave no room for that. There the lines move down from the top,
     // or sit closer together, by what it takes, never more.
     const QString lines = QString(text_).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const QStringList paragraphs = lines.split(u'\n');
-    auto layOut = [&](QTextLayout& layout) {
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    int lineCount = 0;
+    for (const QString& paragraph : lines.split(u'\n')) {
+        auto& layout = *paragraphs.emplace_back(std::make_unique<QTextLayout>(paragraph, font()));
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -82,12 +86,7 @@ void TransparentLabel::paintEvent(QPaintEvent*)
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
             line.setLineWidth(width());
         layout.endLayout();
-    };
-    int lineCount = 0;
-    for (const QString& paragraph : paragraphs) {
-        QTextLayout layout(paragraph, font());
-        layOut(layout);
-        lineCount += std::max(1, layout.lineCount());
+        lineCount += std::max(1, layout.lineCount());  // an empty paragraph still takes its line
     }
     const QRectF ideograph = metrics.tightBoundingRect(QStringLiteral("国"));
     const QRectF ink = metrics.tightBoundingRect(QString(lines).remove(u'\n'));
@@ -101,16 +100,14 @@ void TransparentLabel::paintEvent(QPaintEvent*)
     const qreal baselineInPitch = std::max(clearance - inkTop, std::min(ideal, lowest));
 
     int lineIndex = 0;
-    for (const QString& paragraph : paragraphs) {
-        QTextLayout layout(paragraph, font());
-        layOut(layout);
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            QTextLine line = layout.lineAt(i);
+    for (const auto& layout : paragraphs) {
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            QTextLine line = layout->lineAt(i);
             place(line, lineIndex * pitch + baselineInPitch);
             ++lineIndex;
         }
-        layout.draw(&painter, QPointF());
-        if (paragraph.isEmpty() && layout.lineCount() == 0)
+        layout->draw(&painter, QPointF());
+        if (layout->lineCount() == 0)
             ++lineIndex;
     }
 }

@@ -16,15 +16,14 @@ enum class Align { Left, Centre };
 // nothing is clipped even where the face's ascent exceeds the pixel height.
 class TransparentLabel : public QWidget {
 public:
-    // A label that announces tells a screen reader whenever it appears or its
-    // text changes while it shows, as a status message does.
-    TransparentLabel(QWidget* parent, LabelMode mode, Align align, bool announces);
+    TransparentLabel(QWidget* parent, LabelMode mode, Align align);
 
     QString text() const { return text_; }
     void setText(const QString& text);
     Align align() const { return align_; }
+    // A label that announces tells a screen reader whenever it appears or its
+    // text changes while it shows, as a status message does. Off until set.
     bool announces() const { return announces_; }
-    // Decided before the label is first shown to assistive technology.
     void setAnnounces(bool announces) { announces_ = announces; }
     // Tells a screen reader the message again, as when it appears: shown once
     // more while it shows, the same message is news again.

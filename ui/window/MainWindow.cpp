@@ -98,7 +98,7 @@ void MainWindow::createControls()
         QWidget* widget = nullptr;
         switch (entry.kind) {
         case ControlKind::Label: {
-            auto* label = new TransparentLabel(this, entry.mode, entry.align, false);
+            auto* label = new TransparentLabel(this, entry.mode, entry.align);
             label->setText(qs(entry.text));
             widget = label;
             break;
