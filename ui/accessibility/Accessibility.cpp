@@ -138,9 +138,10 @@ QAccessibleInterface* gameWidgetFactory(const QString&, QObject* object)
     // it shows.
     if (auto* board = dynamic_cast<Board*>(object))
         return new QAccessibleWidget(board, QAccessible::Graphic);
-    // The game's window is a plain widget of its own: Qt would take it for a
-    // client area.
-    if (object && object->isWidgetType() && object->metaObject() == &QWidget::staticMetaObject &&
+    // The game's window is a plain widget of its own, a class straight on
+    // QWidget: Qt would take it for a client area. Qt's own windows (menus,
+    // a list's popup) derive from other classes.
+    if (object && object->isWidgetType() && object->metaObject()->superClass() == &QWidget::staticMetaObject &&
         static_cast<QWidget*>(object)->isWindow())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (auto* list = dynamic_cast<DropDownList*>(object))

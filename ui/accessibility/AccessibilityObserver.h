@@ -17,6 +17,8 @@ namespace quorvel {
 class TransparentLabel;
 
 class AccessibilityObserver : public QObject {
+    Q_OBJECT
+
 public:
     // Lives as long as the window, as its child. Call before the window's
     // controls first change, so that the labels that announce do from the

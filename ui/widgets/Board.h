@@ -22,6 +22,8 @@ class Picture;
 // shows the board again. Qt's own repaints (hover, focus, a changed label)
 // always paint what was drawn.
 class Board : public QWidget {
+    Q_OBJECT
+
 public:
     Board(QWidget* parent, std::shared_ptr<const Picture> background, double zoom = 1.0);
 

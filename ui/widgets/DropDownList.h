@@ -12,6 +12,8 @@ namespace quorvel {
 // list opens below the box (above it where the screen ends first), as wide as
 // the box, shows the items that fit and scrolls through the rest.
 class DropDownList : public QComboBox {
+    Q_OBJECT
+
 public:
     DropDownList(QWidget* parent, int droppedHeight);
 

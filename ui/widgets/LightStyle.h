@@ -12,6 +12,8 @@ namespace quorvel {
 // Drop-down lists open below their box as a plain scrolling list, instead of
 // placing the current item over the box as Fusion does by default.
 class LightStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     LightStyle();
 

@@ -12,6 +12,8 @@ namespace quorvel {
 // the table cursor, naming a row; Qt looks that row up (and, the table having
 // no rows to show, warns) before any filter of events can drop it.
 class QuestionTable : public QTreeWidget {
+    Q_OBJECT
+
 public:
     using QTreeWidget::QTreeWidget;
 

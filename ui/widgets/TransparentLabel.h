@@ -15,6 +15,8 @@ enum class Align { Left, Centre };
 // exactly two font heights tall); each line's ink is centred in its pitch, so
 // nothing is clipped even where the face's ascent exceeds the pixel height.
 class TransparentLabel : public QWidget {
+    Q_OBJECT
+
 public:
     TransparentLabel(QWidget* parent, LabelMode mode, Align align);
 

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "game/Controls.h"
-
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -15,12 +13,17 @@ class QKeyEvent;
 
 namespace quorvel {
 
+// Declared here, defined in game/Controls.h: moc reads this header and cannot
+// parse the enumerators' Chinese names.
+enum class Control;
 class Board;
 class Picture;
 
 // The one window, built from the layout table. It knows nothing of the game:
 // the toolkit context binds handlers to its controls.
 class MainWindow : public QWidget {
+    Q_OBJECT
+
 public:
     // At zoom 1 every control has the layout's place, size and font; below
     // it, all of them shrink alike (see WindowFit.h).

@@ -220,7 +220,7 @@ TEST_F(Accessibility, TabFollowsTheRightHandColumnFromTopToBottom)
 TEST_F(Accessibility, AHandOverOfTheFocusLeavesNoControlFocusedAndTabKeepsThePlayersPlace)
 {
     using C = Control;
-    QApplication::setActiveWindow(&window());
+    window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     click(C::按钮4);
     clock.advance(60000);  // to the quiz
@@ -253,7 +253,7 @@ TEST_F(Accessibility, AHandOverOfTheFocusLeavesNoControlFocusedAndTabKeepsThePla
 TEST_F(Accessibility, DuringAnObservationTabReachesStopObserving)
 {
     using C = Control;
-    QApplication::setActiveWindow(&window());
+    window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     newGame(5);
     bool reached = false;
