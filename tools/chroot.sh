@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# chroot.sh RELEASE [COMMAND...]: runs COMMAND (by default the project's test
+# command, tools/test.sh) in a copy of this work tree inside a clean chroot of
+# the Debian release RELEASE (trixie, testing, unstable, bookworm, ...).
+#
+# The chroot is made with debootstrap from the archive this machine's apt
+# already uses, and kept in $QUORVEL_CHROOTS (default
+# /var/cache/quorvel/chroots) for the next run; it is made again only where it
+# is missing. Each run gets fresh /tmp, /run and /dev/shm, so no X server lock,
+# bus socket or runtime folder of a run or of the machine is seen by another;
+# every mount lives in a mount namespace of its own and goes when the run ends.
+set -euo pipefail
+usage() { echo "usage: chroot.sh RELEASE [COMMAND...]" >&2; exit 2; }
+(($# >= 1)) || usage
+release=$1
+shift
+(($# > 0)) || set -- bash tools/test.sh
+root=$(cd "$(dirname "$0")/.." && pwd)
+chroots=${QUORVEL_CHROOTS:-/var/cache/quorvel/chroots}
+dir=$chroots/$release
+say() { echo "chroot.sh[$release]: $*" >&2; }
+
+if [[ $(id -u) -ne 0 ]]; then
+  exec sudo --preserve-env=QUORVEL_CHROOTS,CI "$0" "$release" "$@"
+fi
+command -v debootstrap >/dev/null || bash "$root/tools/deps.sh"
+
+# The archive that serves this machine's own release, as apt has it set up.
+archive() {
+  local codename
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' |
+    awk -v release="$codename" '$2 == release { print $1; exit }'
+}
+
+make_chroot() {
+  local mirror script=()
+  mirror=$(archive)
+  [[ -n $mirror ]] || { say "no archive for this machine's release in apt's sources"; exit 1; }
+  # An older debootstrap knows a newer release by the script of unstable.
+  [[ -e /usr/share/debootstrap/scripts/$release ]] || script=(/usr/share/debootstrap/scripts/sid)
+  rm -rf "$dir.new"
+  mkdir -p "$chroots"
+  say "making the chroot in $dir"
+  debootstrap --variant=minbase --include=git,ca-certificates "$release" "$dir.new" "$mirror" "${script[@]}" \
+    >"$chroots/$release.debootstrap.log" 2>&1 || {
+    tail -n 30 "$chroots/$release.debootstrap.log" >&2
+    say "debootstrap failed"
+    exit 1
+  }
+  # A copy of the archive past its Valid-Until date (testing, a snapshot) is
+  # still the archive this machine installs from.
+  echo 'Acquire::Check-Valid-Until "false";' >"$dir.new/etc/apt/apt.conf.d/80quorvel-valid-until"
+  # Packages installed by the tests' set-up must not start services in here.
+  printf '#!/bin/sh\nexit 101\n' >"$dir.new/usr/sbin/policy-rc.d"
+  chmod 755 "$dir.new/usr/sbin/policy-rc.d"
+  mv "$dir.new" "$dir"
+}
+[[ -d $dir ]] || make_chroot
+
+# The work tree as git sees it (tracked and not ignored, uncommitted changes
+# included) and its history, which reuse and the package check read. Earlier
+# builds in the copy are kept, so a second run builds only what changed.
+work=$dir/root/quorvel
+mkdir -p "$work"
+find "$work" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+(cd "$root" && { git ls-files -z --cached --others --exclude-standard; printf '.git\0'; } |
+  while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
+  tar --null -T - -cf -) | tar -xf - -C "$work"
+cp /etc/resolv.conf "$dir/etc/resolv.conf"
+
+say "running: $*"
+exec unshare --mount --propagation private -- bash -s "$dir" "$@" <<'EOF'
+set -euo pipefail
+dir=$1
+shift
+mount -t proc proc "$dir/proc"
+mount --rbind /sys "$dir/sys"
+mount --make-rslave "$dir/sys"
+mount --bind /dev "$dir/dev"
+mount --bind /dev/pts "$dir/dev/pts"
+mount -t tmpfs -o mode=1777 tmpfs "$dir/dev/shm"
+mount -t tmpfs -o mode=1777 tmpfs "$dir/tmp"
+mount -t tmpfs -o mode=755 tmpfs "$dir/run"
+exec chroot "$dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  bash -c 'cd /root/quorvel && exec "$@"' chroot.sh "$@"
+EOF
