@@ -44,7 +44,7 @@ TEST(Desktop, ADarkGtkThemeLeavesTheFaceLightAndTheTextsBlackOnWhite)
 std::vector<Window> popups(const Game& game, const Window& main)
 {
     std::vector<Window> found;
-    std::istringstream ids(run("xdotool search --onlyvisible --pid " + std::to_string(game.pid()) + " '' 2>/dev/null"));
+    std::istringstream ids(run("xdotool search --all --onlyvisible --pid " + std::to_string(game.pid()) + " '' 2>/dev/null"));
     for (std::string id; std::getline(ids, id);) {
         Window w{id};
         locate(w);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
-// The real binary on a real X server (ctest runs this under xvfb-run),
+// The real binary on a real X server (ctest runs this under tests/support/xserver.sh),
 // driven with xdotool and judged from screenshots, as a player would see it.
 
 #include "tests/support/EndToEnd.h"

@@ -154,7 +154,7 @@ def run(game):
         return
     events = Events(game.pid)
     window_id = subprocess.run(
-        ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid), "--name", "^Quorvel$"],
+        ["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(game.pid), "--name", "^Quorvel$"],
         capture_output=True, text=True, timeout=10).stdout.split()[0]
     info = subprocess.run(["xwininfo", "-id", window_id], capture_output=True, text=True).stdout
     left = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
@@ -245,7 +245,9 @@ def run(game):
     for node in walk(app):
         texts = [node.get_name(), node.get_description()]
         if "Text" in node.get_interfaces():
-            texts.append(node.get_text(0, -1))
+            # The text interface's own call: from at-spi2 2.56 on, the
+            # object's get_text() hands back that interface instead.
+            texts.append(Atspi.Text.get_text(node, 0, -1))
         check(not any(SEQUENCE.match(t or "") for t in texts), f"{node.get_role().value_nick} gives a sequence away")
         if node.get_role() in (R.TREE_TABLE, R.TABLE, R.TREE, R.TABLE_CELL):
             check(not showing(node), f"a {node.get_role().value_nick} shows")

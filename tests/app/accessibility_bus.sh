@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Runs the accessibility bus test in a private D-Bus session, whose bus
 # activates the AT-SPI bus launcher and registry on first use. Run it under
-# an X server (xvfb-run). Usage: accessibility_bus.sh GAME_BINARY
+# an X server (tests/support/xserver.sh). Usage: accessibility_bus.sh GAME_BINARY
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 runtime=$(mktemp -d)

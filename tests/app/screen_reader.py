@@ -123,7 +123,7 @@ def play_round(binary, work, table):
     game_err = open(os.path.join(work, f"game-{tag}.err"), "w")
     opened = now()
     game = subprocess.Popen([binary], env=game_env, stderr=game_err)
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid), "--name", "^Quorvel$"],
+    subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(game.pid), "--name", "^Quorvel$"],
                    capture_output=True, timeout=20)
     time.sleep(3)
     # Orca writes its log through a buffer: what each step heard is read once

@@ -4,10 +4,20 @@
 # Runs the screen reader test: Orca in a private D-Bus session, whose bus
 # activates the AT-SPI bus on first use, with speech-dispatcher speaking to
 # libao's null driver (there is no sound server). Run it under an X server
-# (xvfb-run). Orca ends the other Orca processes of the same user when it
-# starts, so two of these never run at once. Usage: screen_reader.sh GAME
+# (tests/support/xserver.sh). Usage: screen_reader.sh GAME
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# Orca refuses to start beside, or ends, any other Orca of the same user (it
+# looks with pgrep), and the braille display listens on a fixed port: the test
+# runs in process and network namespaces of its own, so that two suites on one
+# machine never meet. The X server is still reached through its socket file.
+if [[ -z ${QUORVEL_SCREEN_READER_NAMESPACES:-} ]]; then
+  user=()
+  [[ $(id -u) -eq 0 ]] || user=(--map-root-user)
+  export QUORVEL_SCREEN_READER_NAMESPACES=1
+  exec unshare "${user[@]}" --pid --fork --mount-proc --net -- bash "$0" "$@"
+fi
+ip link set lo up
 work=$(mktemp -d)
 trap '[[ -n ${KEEP_WORK:-} ]] && cp -r "$work" /tmp/sr-last; rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/run" "$work/config/speech-dispatcher"

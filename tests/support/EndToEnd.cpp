@@ -140,12 +140,13 @@ std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit, d
 {
     // xdotool's own wait ends early where one of its requests fails (a window
     // going away while it looks, a busy server): it is asked again until the
-    // time is up.
+    // time is up. Both the process and the title must match (--all): mutter
+    // 48 frames a window in a client of its own, titled as the window is.
     const auto end = Clock::now() + limit;
     std::string id;
     do {
         const auto left = std::chrono::duration_cast<std::chrono::seconds>(end - Clock::now()).count() + 1;
-        id = run("timeout " + std::to_string(left) + " xdotool search --sync --onlyvisible --pid " +
+        id = run("timeout " + std::to_string(left) + " xdotool search --sync --all --onlyvisible --pid " +
                  std::to_string(game.pid()) + " --name '^Quorvel$' 2>/dev/null | head -n1");
         if (id.empty())
             std::this_thread::sleep_for(100ms);

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# xserver.sh WIDTHxHEIGHT COMMAND...: runs COMMAND on an X server (Xvfb) of its
+# own with one screen of that size, then stops the server; exits with
+# COMMAND's status.
+#
+# The server chooses its display number itself (-displayfd): it takes the
+# first number whose lock it can create, so two servers started at once, by
+# this suite or by another checkout's, never meet on one number, and a stale
+# lock of a server that died is taken over by the server, not guessed at.
+set -euo pipefail
+(($# >= 2)) || { echo "usage: xserver.sh WIDTHxHEIGHT COMMAND..." >&2; exit 2; }
+size=$1
+shift
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/log" &
+server=$!
+stop() {
+  kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap stop EXIT
+# The number is written once the server accepts connections.
+for ((i = 0; i < 300; i++)); do
+  [[ -s $work/display ]] && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "xserver.sh: Xvfb ended before it was ready:" >&2
+    cat "$work/log" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+[[ -s $work/display ]] || { echo "xserver.sh: Xvfb not ready after 15 s" >&2; cat "$work/log" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+unset XAUTHORITY WAYLAND_DISPLAY
+status=0
+"$@" || status=$?
+exit "$status"
