@@ -27,6 +27,14 @@ mkdir -p "$src"
   done | (cd "$root" && xargs -0 cp --parents -t "$src")
 
 cd "$src"
+# On a release whose lintian knows no policy as new as the package's, the
+# package claims the newest it knows, as a backport to that release does.
+policy=$(grep -o '"version" *: *"[0-9.]*"' /usr/share/lintian/data/debian-policy/releases.json |
+  grep -o '[0-9][0-9.]*' | sort -V | tail -n 1 | cut -d. -f1-3)
+claimed=$(sed -n 's/^Standards-Version: //p' debian/control)
+if [[ -n $policy ]] && dpkg --compare-versions "$claimed" gt "$policy"; then
+  sed -i "s/^Standards-Version: .*/Standards-Version: $policy/" debian/control
+fi
 dpkg-checkbuilddeps || fail "the build dependencies are not installed"
 options="parallel=$(nproc)"
 build=(dpkg-buildpackage -us -uc)

@@ -134,6 +134,9 @@ void MainWindow::createControls()
             // Sections sized by hint: sized from their contents, the header
             // measures them in the bold face and loads a second CJK font.
             const int headerHeight = list->fontMetrics().height() + 8;
+            // The columns keep their widths; newer Qt stretches the last one
+            // to the view's edge while the view is hidden too.
+            list->header()->setStretchLastSection(false);
             for (int i = 0; i < static_cast<int>(listColumns().size()); ++i) {
                 list->setColumnWidth(i, listColumns()[i].width);
                 list->headerItem()->setSizeHint(i, QSize(listColumns()[i].width, headerHeight));
