@@ -14,7 +14,7 @@ if [[ -z "${QUORVEL_IN_XVFB:-}" ]]; then
 fi
 unset QT_QPA_PLATFORM
 
-"$build/quorvel" 2>/dev/null &
+"$build/app/quorvel" 2>/dev/null &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT
 id=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game" --name '^Quorvel$' | head -n1)
