@@ -78,8 +78,11 @@ std::optional<QMargins> askFrameExtents()
     do {
         const auto values = cardinals(c, probe, extents, XCB_ATOM_CARDINAL);
         if (values.size() == 4) {
-            found = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]), static_cast<int>(values[1]),
-                             static_cast<int>(values[3]));
+            // mutter 48 frames windows in a client of its own and answers for
+            // a window not framed yet with no frame at all: that tells nothing.
+            if (values != std::vector<std::uint32_t>(4, 0))
+                found = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
+                                 static_cast<int>(values[1]), static_cast<int>(values[3]));
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

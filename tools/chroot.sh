@@ -76,6 +76,9 @@ exec unshare --mount --propagation private -- bash -s "$dir" "$@" <<'EOF'
 set -euo pipefail
 dir=$1
 shift
+# The chroot's root a mount point of its own, as a system's root is: tests
+# that start namespaces of their own change its propagation.
+mount --bind "$dir" "$dir"
 mount -t proc proc "$dir/proc"
 mount --rbind /sys "$dir/sys"
 mount --make-rslave "$dir/sys"

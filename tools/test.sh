@@ -4,6 +4,8 @@
 # Builds everything and runs every test: once in the normal build, then the
 # suite again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
 # where a leak, a memory error or undefined behaviour fails the test it is in.
+# Arguments go to both ctest runs: `test.sh -LE desktop` leaves out the tests
+# that start an X server and a desktop.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -11,7 +13,7 @@ bash "$root/tools/deps.sh"
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
 cmake --build "$root/build" --parallel "$jobs"
-ctest --test-dir "$root/build" --output-on-failure --timeout 300 --parallel "$jobs"
+ctest --test-dir "$root/build" --output-on-failure --timeout 300 --parallel "$jobs" "$@"
 
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON
 cmake --build "$root/build-sanitize" --parallel "$jobs"
@@ -21,4 +23,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Packaging, the asset bytes and the tree's licence lines do not depend on how
 # the code was compiled.
 ctest --test-dir "$root/build-sanitize" --output-on-failure --timeout 600 --parallel "$jobs" \
-  -E '^(packaging|assets|reuse)\.'
+  -E '^(packaging|assets|reuse)\.' "$@"
