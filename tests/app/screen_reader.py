@@ -39,7 +39,8 @@ def check(condition, what):
         print(f"FAIL: {what}", flush=True)
 
 
-SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(\{|\[|None)")
+# Orca 48 puts a space between the text and its voice; Orca 43 none.
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s?(\{|\[|None)")
 BRAILLE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - BRAILLE LINE:  '(.*)'\s*$")
 # The question table's rows hold point numbers each followed by a space.
 SEQUENCE = re.compile(r"(?<![\d、：])(\d{1,2} ){3,}")
@@ -292,7 +293,7 @@ def main(binary, work):
     # BrlAPI on a port of its own.
     brl = os.path.join(work, "brltty")
     os.makedirs(brl, exist_ok=True)
-    display = subprocess.Popen(["brltty", "-n", "-e", "-q", "-b", "xw", "-x", "no", "-s", "no", "-Z",
+    display = subprocess.Popen(["brltty", "-n", "-e", "-q", "-b", "xw", "-x", "no", "-s", "no", "-z",
                                 "-P", os.path.join(brl, "pid"), "-U", brl, "-W", brl,
                                 "-A", "auth=none,host=127.0.0.1:37"],
                                stdout=subprocess.DEVNULL, stderr=open(os.path.join(brl, "log"), "w"))
