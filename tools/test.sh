@@ -5,15 +5,22 @@
 # suite again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
 # where a leak, a memory error or undefined behaviour fails the test it is in.
 # Arguments go to both ctest runs: `test.sh -LE desktop` leaves out the tests
-# that start an X server and a desktop.
+# that start an X server and a desktop. A first argument --no-sanitize leaves
+# out the second build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+sanitize=1
+if [[ ${1:-} == --no-sanitize ]]; then
+  sanitize=0
+  shift
+fi
 bash "$root/tools/deps.sh"
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
 cmake --build "$root/build" --parallel "$jobs"
 ctest --test-dir "$root/build" --output-on-failure --timeout 300 --parallel "$jobs" "$@"
+((sanitize)) || exit 0
 
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON
 cmake --build "$root/build-sanitize" --parallel "$jobs"
