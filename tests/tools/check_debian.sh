@@ -58,7 +58,7 @@ build)
   for needed in libqt6widgets6 libqt6gui6 libqt6core6 libpng16-16 libstdc++6 libc6 \
                 qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk; do
     # Debian 13's move to a 64-bit time_t renamed some libraries' packages.
-    grep -E -q "^Depends:.*\b$needed(t64)?\b" <<<"$fields" || fail "Depends lacks $needed"
+    grep -E -q "^Depends:.*\b${needed//+/\\+}(t64)?\b" <<<"$fields" || fail "Depends lacks $needed"
   done
   grep -qx 'Recommends: qt6-wayland' <<<"$fields" || fail "Recommends"
   contents=$(dpkg-deb -c "$deb")
