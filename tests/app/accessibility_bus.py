@@ -47,11 +47,34 @@ def pump(seconds):
 
 
 def walk(node):
+    """Every object under node, as a screen reader walks the tree: an object
+    that goes away while it looks (a control that appears becomes a new
+    object) is passed by, with what was under it."""
     yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
+    try:
+        count = node.get_child_count()
+    except GLib.Error:
+        return
+    for i in range(count):
+        try:
+            child = node.get_child_at_index(i)
+        except GLib.Error:
+            continue
         if child is not None:
             yield from walk(child)
+
+
+def still_there(nodes, question):
+    """The nodes of which question holds; those gone before it is answered
+    are left out."""
+    found = []
+    for n in nodes:
+        try:
+            if question(n):
+                found.append(n)
+        except GLib.Error:
+            pass
+    return found
 
 
 def showing(node):
@@ -69,7 +92,7 @@ def said(node):
 
 
 def find(app, role, name):
-    return [n for n in walk(app) if n.get_role() == role and said(n) == name]
+    return still_there(walk(app), lambda n: n.get_role() == role and said(n) == name)
 
 
 def one(app, role, name):
@@ -242,15 +265,19 @@ def run(game):
         check(board.get_description().startswith("亮点："), f"{board.get_name()} describes its whole pattern")
 
     # Nothing of the question table or the scratch edit reaches the bus.
-    for node in walk(app):
-        texts = [node.get_name(), node.get_description()]
+    def texts(node):
+        found = [node.get_name(), node.get_description()]
         if "Text" in node.get_interfaces():
             # The text interface's own call: from at-spi2 2.56 on, the
             # object's get_text() hands back that interface instead.
-            texts.append(Atspi.Text.get_text(node, 0, -1))
-        check(not any(SEQUENCE.match(t or "") for t in texts), f"{node.get_role().value_nick} gives a sequence away")
-        if node.get_role() in (R.TREE_TABLE, R.TABLE, R.TREE, R.TABLE_CELL):
-            check(not showing(node), f"a {node.get_role().value_nick} shows")
+            found.append(Atspi.Text.get_text(node, 0, -1))
+        return found
+
+    nodes = list(walk(app))
+    for node in still_there(nodes, lambda n: any(SEQUENCE.match(t or "") for t in texts(n))):
+        check(False, f"{node.get_role().value_nick} gives a sequence away")
+    for node in still_there(nodes, lambda n: n.get_role() in (R.TREE_TABLE, R.TABLE, R.TREE, R.TABLE_CELL)):
+        check(not showing(node), f"a {node.get_role().value_nick} shows")
 
 
 if __name__ == "__main__":
