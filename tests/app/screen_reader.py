@@ -45,6 +45,11 @@ BRAILLE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - BRAILLE LINE:  '(.*)'\s*$")
 # The question table's rows hold point numbers each followed by a space.
 SEQUENCE = re.compile(r"(?<![\d、：])(\d{1,2} ){3,}")
 ZH_TABLE = "/usr/share/liblouis/tables/zh-chn.ctb"
+# What Qt's bridge says of calls it has no answer for, whatever the program:
+# Orca 48 asks objects to scroll themselves into view and subscribes to an
+# event Qt 6.8 does not know.
+QT_GAPS = re.compile(r'does not implement "ScrollTo"|ScrollSubstringTo doesn.take take scroll type|'
+                     r'Subscription string not handled')
 
 
 def logged(log, pattern, start, end):
@@ -256,7 +261,7 @@ def play_round(binary, work, table):
     check(status == 0, f"the game exits with status 0: {status}")
     game_err.close()
     warnings = [line.strip() for line in open(os.path.join(work, f"game-{tag}.err"), errors="replace")
-                if "accessib" in line.lower()]
+                if "accessib" in line.lower() and not QT_GAPS.search(line)]
     check(not warnings, f"no Qt accessibility warnings on stderr: {len(warnings)}")
     for line in sorted(set(warnings))[:5]:
         print(f"  {line}")
@@ -293,7 +298,7 @@ def main(binary, work):
     # BrlAPI on a port of its own.
     brl = os.path.join(work, "brltty")
     os.makedirs(brl, exist_ok=True)
-    display = subprocess.Popen(["brltty", "-n", "-e", "-q", "-b", "xw", "-x", "no", "-s", "no", "-z",
+    display = subprocess.Popen(["brltty", "-n", "-e", "-q", "-b", "xw", "-x", "no", "-s", "no", "--stay-privileged",
                                 "-P", os.path.join(brl, "pid"), "-U", brl, "-W", brl,
                                 "-A", "auth=none,host=127.0.0.1:37"],
                                stdout=subprocess.DEVNULL, stderr=open(os.path.join(brl, "log"), "w"))
