@@ -98,14 +98,6 @@ void filter(QAccessibleEvent* event)
         if (widget)
             widget->setProperty(shownProperty, false);
         break;
-    case QAccessible::DescriptionChanged:
-        // A hidden widget's description is read afresh when it appears, as a
-        // new object: telling of it now names an object that will be gone by
-        // then (a new board describes itself before it shows), and Orca 48
-        // asks after it again and again.
-        if (widget && !widget->isVisible())
-            return;
-        break;
     case QAccessible::NameChanged:
         // A notification's words are the message inside it, which has no
         // object of its own to report the change.
@@ -117,6 +109,14 @@ void filter(QAccessibleEvent* event)
             }
             return;
         }
+        [[fallthrough]];
+    case QAccessible::DescriptionChanged:
+        // A hidden widget's name and description are read afresh when it
+        // appears, as a new object: telling of them now names an object that
+        // will be gone by then (a new board is named and described before it
+        // shows), and Orca 48 asks after it again and again.
+        if (widget && !widget->isVisible())
+            return;
         break;
     default:
         break;
