@@ -140,7 +140,11 @@ def play_round(binary, work, table):
     def step(what, keys, seconds=1.5):
         start = now()
         for key in keys.split():
-            subprocess.run(["xdotool", "key", key], check=True)
+            # KEY:2 is a double press, as a hand does it: Orca 48 acts on the
+            # first press at once (KP_Add starts reading from the focus, which
+            # moves Orca's focus) and counts a press after a move as a first.
+            name, _, times = key.partition(":")
+            subprocess.run(["xdotool", "key", "--delay", "40"] + [name] * int(times or 1), check=True)
             time.sleep(0.15)
         time.sleep(seconds)
         steps.append((what, start, now()))
@@ -190,7 +194,7 @@ def play_round(binary, work, table):
            "where-am-I in 出题数 says its name and its value")
     # A review of the window before the game reads what shows and nothing
     # hidden; what appears later must be found by the review after it.
-    expect(step("Flat review of the window", "KP_Add KP_Add", 4),
+    expect(step("Flat review of the window", "KP_Add:2", 4),
            lambda said: "游戏已经开始" in said and "正确答案" not in said and "随机出题" not in said
            and "notification" not in said,
            "flat review at the start reads the shown controls only")
@@ -232,7 +236,7 @@ def play_round(binary, work, table):
     # Flat review (the second KP_Add of a double press reads the whole window)
     # finds what appeared during the round, the answer with its label, and
     # reads each drop-down list's value.
-    review = step("Flat review of the window", "KP_Add KP_Add", 4)
+    review = step("Flat review of the window", "KP_Add:2", 4)
     expect(review, lambda said: re.search("正确答案：\\s*[123]\\b", said) and said.count("正确答案") == 1,
            "flat review reads the correct answer with its label, once")
     expect(review, lambda said: "notification" not in said, "flat review reads no object that is not seen")
