@@ -99,9 +99,18 @@ void filter(QAccessibleEvent* event)
             widget->setProperty(shownProperty, false);
         break;
     case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+        // A hidden widget's name and description are read afresh when it
+        // appears, as a new object: telling of them now names an object that
+        // will be gone by then (a new board is named and described before it
+        // shows, a message is written before its label shows), and Orca 48
+        // asks after it again and again.
+        if (widget && !widget->isVisible())
+            return;
         // A notification's words are the message inside it, which has no
         // object of its own to report the change.
-        if (auto* label = dynamic_cast<TransparentLabel*>(widget); label && label->announces()) {
+        if (auto* label = dynamic_cast<TransparentLabel*>(widget);
+            label && label->announces() && event->type() == QAccessible::NameChanged) {
             auto* iface = dynamic_cast<LabelAccessible*>(QAccessible::queryAccessibleInterface(label));
             if (QAccessibleInterface* message = iface ? iface->messageInterface() : nullptr) {
                 QAccessibleEvent renamed(message, QAccessible::NameChanged);
@@ -109,14 +118,6 @@ void filter(QAccessibleEvent* event)
             }
             return;
         }
-        [[fallthrough]];
-    case QAccessible::DescriptionChanged:
-        // A hidden widget's name and description are read afresh when it
-        // appears, as a new object: telling of them now names an object that
-        // will be gone by then (a new board is named and described before it
-        // shows), and Orca 48 asks after it again and again.
-        if (widget && !widget->isVisible())
-            return;
         break;
     default:
         break;
