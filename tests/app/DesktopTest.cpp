@@ -5,6 +5,7 @@
 // a Wayland compositor.
 
 #include "tests/support/EndToEnd.h"
+#include "tests/support/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -132,30 +133,19 @@ TEST(Desktop, TheAnswerBoxMenuComesFromQtsChineseTranslationInAnyLocale)
 // Window managers differ in how they minimise: openbox unmaps the window and
 // the X server exposes it again on restore; mutter keeps it mapped, so no
 // expose arrives and only the state change tells the game.
-struct WindowManager {
-    const char* name;
-    std::vector<std::string> argv;
-};
-
-void PrintTo(const WindowManager& manager, std::ostream* out) { *out << manager.name; }
-
-class RestoreUnder : public ::testing::TestWithParam<WindowManager> {};
+class RestoreUnder : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RestoreUnder, ARestoreWipesTheMainBoardAndKeepsTheQuestionBoards)
 {
-    Process manager(GetParam().argv);
-    ASSERT_TRUE(manager.running());
-    bool managed = false;
-    for (int i = 0; i < 300 && !managed; ++i) {
-        std::this_thread::sleep_for(50ms);
-        managed = run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
-    }
-    ASSERT_TRUE(managed) << GetParam().name << " did not start";
+    WindowManager manager(GetParam());
+    ASSERT_TRUE(manager.ready()) << manager.report();
 
-    Game game;
+    const std::string errors = "/tmp/quorvel-restore-" + std::to_string(getpid()) + ".err";
+    Game game({}, errors);
     auto window = findWindow(game);
-    ASSERT_TRUE(window);
-    ASSERT_TRUE(playToTheVerification(*window));
+    ASSERT_TRUE(window) << "no window; the game said: " << run("cat " + errors) << "; " << manager.report();
+    ASSERT_TRUE(playToTheVerification(*window)) << "the game said: " << run("cat " + errors) << "; "
+                                                << manager.report();
     const QImage shown = screenshot();
     ASSERT_GT(redPixels(shown, *window, 1062, 361), 4 * 80) << "画板1 shows the pattern";
 
@@ -183,12 +173,8 @@ TEST_P(RestoreUnder, ARestoreWipesTheMainBoardAndKeepsTheQuestionBoards)
     EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));
 }
 
-// mutter needs a session bus of its own; the X server gives it no Wayland.
-INSTANTIATE_TEST_SUITE_P(Desktop, RestoreUnder,
-                         ::testing::Values(WindowManager{"openbox", {"openbox", "--sm-disable"}},
-                                           WindowManager{"mutter", {"dbus-run-session", "--", "mutter", "--x11",
-                                                                    "--replace", "--sm-disable"}}),
-                         [](const ::testing::TestParamInfo<WindowManager>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktop, RestoreUnder, ::testing::Values("openbox", "mutter"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // Weston beside the X server, in a runtime folder of its own: headless, or
 // showing its output in an X window, where xdotool's pointer reaches it.

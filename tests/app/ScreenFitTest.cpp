@@ -7,11 +7,11 @@
 // tests/CMakeLists.txt); the cases for other sizes are skipped there.
 
 #include "tests/support/EndToEnd.h"
+#include "tests/support/WindowManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -63,26 +63,12 @@ QRect frameOf(const Window& w)
     return QRect(w.x - v[0], w.y - v[2], w.width + v[0] + v[1], w.height + v[2] + v[3]);
 }
 
-// Up to 15 s: a window manager starting on a busy machine takes its time.
+// Up to 15 s: a window manager on a busy machine takes its time.
 bool waitUntil(const std::function<bool()>& done)
 {
     for (int i = 0; i < 300 && !done(); ++i)
         std::this_thread::sleep_for(50ms);
     return done();
-}
-
-// Whether the window manager of that name runs: the window it names on the
-// root as its own says so (a manager killed before leaves its word behind).
-bool managedBy(const std::string& manager)
-{
-    const std::string check = run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null");
-    const auto hash = check.find("# ");
-    if (hash == std::string::npos)
-        return false;
-    std::string name = run("xprop -id " + check.substr(hash + 2, check.find('\n') - hash - 2) +
-                           " _NET_WM_NAME 2>/dev/null");
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return name.find(manager) != std::string::npos;
 }
 
 // A panel along the top of the screen, as a desktop's bar reserves it: a
@@ -138,13 +124,6 @@ struct ScreenCase {
 
 void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
 
-std::vector<std::string> managerCommand(const std::string& name)
-{
-    if (name == "mutter")
-        return {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"};
-    return {"openbox", "--replace", "--sm-disable"};
-}
-
 class Screens : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
@@ -153,17 +132,8 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
     const Screen screen = rootSize();
     if (screen.width != c.screen.width || screen.height != c.screen.height)
         GTEST_SKIP() << "for a " << c.screen.width << "x" << c.screen.height << " screen";
-    // Now and then, with other tests' X servers busy beside it, openbox ends
-    // at once with status 1 and not a word: it is started again, up to three
-    // times.
-    const std::string managerErrors = "/tmp/quorvel-screens-manager-" + std::to_string(getpid()) + ".err";
-    std::optional<Process> manager;
-    for (int attempt = 0; attempt < 3 && !managedBy(c.manager); ++attempt) {
-        manager.emplace(managerCommand(c.manager), std::vector<std::string>{}, managerErrors);
-        waitUntil([&] { return managedBy(c.manager) || !manager->running(); });
-    }
-    ASSERT_TRUE(managedBy(c.manager)) << c.manager << " did not start; it said: " << run("cat " + managerErrors)
-                                      << "; status: " << manager->status().value_or(-1);
+    WindowManager manager(c.manager);
+    ASSERT_TRUE(manager.ready()) << manager.report();
     std::optional<Panel> panel;
     if (c.panel > 0) {
         panel.emplace(c.panel);
@@ -177,13 +147,13 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
     const std::string errors = "/tmp/quorvel-screens-" + std::to_string(getpid()) + ".err";
     Game game({"QT_SCALE_FACTOR=" + scale.str()}, errors);
     auto window = findWindow(game, 10s, c.scale);
-    ASSERT_TRUE(window) << "no window; the game said: " << run("cat " + errors);
+    ASSERT_TRUE(window) << "no window; the game said: " << run("cat " + errors) << "; " << manager.report();
     ASSERT_TRUE(waitUntil([&] {
         locate(*window);
         return available.contains(frameOf(*window));
     })) << "the frame " << frameOf(*window).x() << "," << frameOf(*window).y() << " " << frameOf(*window).width()
         << "x" << frameOf(*window).height() << " is not inside the free area " << available.x() << ","
-        << available.y() << " " << available.width() << "x" << available.height();
+        << available.y() << " " << available.width() << "x" << available.height() << "; " << manager.report();
     const QRect frame = frameOf(*window);
     if (c.fitsAsLaidOut) {
         // As laid out: the outer size 1377 x 825 at the desktop's scale (a
@@ -201,11 +171,16 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
         EXPECT_NEAR(double(window->height) / window->width, 797.0 / 1369, 0.03);
     }
     ASSERT_TRUE(playToTheVerification(*window)) << "a round could not be played by clicking where controls show";
-    const QImage shot = screenshot();
+    // The answer's label may be painted a frame ahead of the boards on a busy
+    // machine: the patterns are looked for until they show.
     const double area = window->zoom * window->zoom;
-    EXPECT_GT(redPixels(shot, *window, 1062, 361), 4 * 60 * area) << "画板1 shows the pattern";
-    for (int left : {3, 163, 323})
-        EXPECT_GT(redPixels(shot, *window, left, 3), 4 * 60 * area) << "question board at " << left;
+    const auto patterns = [&](const QImage& shot) {
+        bool all = redPixels(shot, *window, 1062, 361) > 4 * 60 * area;
+        for (int left : {3, 163, 323})
+            all = all && redPixels(shot, *window, left, 3) > 4 * 60 * area;
+        return all;
+    };
+    EXPECT_TRUE(seenWithin(3s, patterns)) << "画板1 and the question boards show their patterns";
     EXPECT_TRUE(frame.contains(onScreen(*window, 1176, 584, 120, 112))) << "the answer shows inside the window";
     pressEscape(*window);
     EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#include "tests/support/WindowManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace quorvel::e2e {
+
+namespace {
+
+// The window a property names, as xprop prints it ("... # 0x400001").
+std::string windowNamed(const std::string& printed)
+{
+    const auto hash = printed.find("# ");
+    if (hash == std::string::npos)
+        return {};
+    return printed.substr(hash + 2, printed.find('\n', hash) - hash - 2);
+}
+
+// The check window of the running manager: the root names it, and it names
+// itself, as only a live manager's window does.
+std::string checkWindow()
+{
+    const std::string check = windowNamed(run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null"));
+    if (check.empty() || windowNamed(run("xprop -id " + check + " _NET_SUPPORTING_WM_CHECK 2>/dev/null")) != check)
+        return {};
+    return check;
+}
+
+bool windowExists(const std::string& id)
+{
+    return run("xwininfo -id " + id + " >/dev/null 2>&1 && echo yes").find("yes") != std::string::npos;
+}
+
+template <typename Done>
+bool waitUntil(std::chrono::milliseconds limit, Done done)
+{
+    const auto end = Clock::now() + limit;
+    while (!done() && Clock::now() < end)
+        std::this_thread::sleep_for(50ms);
+    return done();
+}
+
+std::vector<std::string> commandOf(const std::string& name)
+{
+    // mutter needs a session bus of its own; the X server gives it no Wayland.
+    if (name == "mutter")
+        return {"dbus-run-session", "--", "mutter", "--x11", "--sm-disable"};
+    return {name, "--sm-disable"};
+}
+
+}  // namespace
+
+std::string runningWindowManager()
+{
+    const std::string check = checkWindow();
+    if (check.empty())
+        return {};
+    std::string name = run("xprop -id " + check + " _NET_WM_NAME 2>/dev/null");
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+WindowManager::WindowManager(const std::string& name, std::chrono::seconds limit)
+    : name_(name), errors_("/tmp/quorvel-manager-" + std::to_string(getpid()) + "-" + name + ".err")
+{
+    if (!waitUntil(limit, [] { return checkWindow().empty(); }))
+        return;
+    // Now and then, beside other tests' X servers, openbox ends at once with
+    // status 1 and without a word; a desktop session starts its window
+    // manager again when it ends, and so does this, twice at most.
+    for (int attempt = 0; attempt < 3 && !ready_; ++attempt) {
+        process_.emplace(commandOf(name), std::vector<std::string>{}, errors_);
+        ready_ = waitUntil(limit, [&] {
+            return runningWindowManager().find(name_) != std::string::npos || !process_->running();
+        }) && process_->running();
+        if (!ready_ && run("cat " + errors_ + " 2>/dev/null").empty())
+            ++endedSilently_;
+        else
+            break;
+    }
+    if (ready_)
+        check_ = checkWindow();
+}
+
+WindowManager::~WindowManager()
+{
+    process_.reset();  // the manager's process group
+    if (!check_.empty())
+        waitUntil(std::chrono::seconds(10), [&] { return !windowExists(check_); });
+    std::remove(errors_.c_str());
+}
+
+std::string WindowManager::report()
+{
+    std::string said = name_ + ": ";
+    if (!process_)
+        said += "not started, another manager still runs: " + runningWindowManager();
+    else if (process_->running())
+        said += "running";
+    else
+        said += "ended with wait status " + std::to_string(process_->status().value_or(-1));
+    said += "; ended at once without a word " + std::to_string(endedSilently_) + " times";
+    said += "; it wrote: " + run("cat " + errors_ + " 2>/dev/null");
+    said += "; windows: " + run("xwininfo -root -children 2>&1 | grep '^ *0x' | tr -s ' ' | tr '\\n' ';'");
+    return said;
+}
+
+}  // namespace quorvel::e2e

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+
+#pragma once
+// A window manager on the test's X server, started and ended as a desktop
+// session does it.
+
+#include "tests/support/EndToEnd.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace quorvel::e2e {
+
+class WindowManager {
+public:
+    // Starts "openbox" or "mutter" once the display has no manager any more
+    // (a map request sent to a manager that is dying is lost), and waits up
+    // to the limit until it says itself that it manages the screen: the check
+    // window the root names exists and carries its name. A check window left
+    // named on the root by a manager that has gone says nothing.
+    explicit WindowManager(const std::string& name, std::chrono::seconds limit = std::chrono::seconds(15));
+    // Ends the manager and what it started, and waits until its windows have
+    // gone from the display.
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool ready() const { return ready_; }
+    // What a failing test says it saw: how the manager ended, what it wrote
+    // and the windows on the display.
+    std::string report();
+
+private:
+    std::string name_;
+    std::string errors_;
+    std::string check_;
+    std::optional<Process> process_;
+    bool ready_ = false;
+    int endedSilently_ = 0;
+};
+
+// The window manager running on the display, by its own word: the name its
+// check window carries, lower case; empty where none runs.
+std::string runningWindowManager();
+
+}  // namespace quorvel::e2e
