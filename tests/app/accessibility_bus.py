@@ -206,8 +206,9 @@ def run(game):
     # A notification is named by nothing but the label inside it, which a
     # braille display shows; a label inside with a name like the
     # notification's own would be dropped as a duplicate.
+    # The window's announcer is one too where Qt has no announcements.
     notifications = [n for n in walk(app) if n.get_role() == R.NOTIFICATION]
-    check(len(notifications) >= 5, f"the four status texts and the announcer are notifications: {len(notifications)}")
+    check(len(notifications) >= 4, f"the four status texts are notifications: {len(notifications)}")
     for n in notifications:
         check(n.get_name() == "" and n.get_child_count() == 1, f"notification {said(n)!r} has one message inside")
         if n.get_child_count() == 1:

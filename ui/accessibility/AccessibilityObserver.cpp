@@ -9,6 +9,7 @@
 #include "ui/widgets/TransparentLabel.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEvent>
 #include <QWidget>
 
@@ -28,9 +29,14 @@ AccessibilityObserver::AccessibilityObserver(QWidget& window) : QObject(&window)
 {
     setObjectName(QStringLiteral("accessibility"));
     announcer_ = new TransparentLabel(&window, LabelMode::SingleLine, Align::Left);
-    announcer_->setAnnounces(true);
     announcer_->setObjectName(QStringLiteral("announcer"));
     announcer_->setGeometry(0, 0, 0, 0);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt tells its messages as announcements: the label only keeps the last.
+    announcer_->hide();
+#else
+    announcer_->setAnnounces(true);
+#endif
     nameControls();
     window.installEventFilter(this);
 }
@@ -65,10 +71,18 @@ void AccessibilityObserver::nameControls()
 
 void AccessibilityObserver::announce(const QString& message)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // An announcement, which a screen reader speaks and shows on the braille
+    // display as the message it is, without calling it a notification first.
+    announcer_->setText(message);
+    QAccessibleAnnouncementEvent event(&window_, message);
+    QAccessible::updateAccessibility(&event);
+#else
     if (announcer_->text() == message)
         announcer_->announce();
     else
         announcer_->setText(message);
+#endif
 }
 
 bool AccessibilityObserver::eventFilter(QObject* watched, QEvent* event)

@@ -114,11 +114,18 @@ TEST_F(Announcement, EveryMessageIsOneLabelInsideANotificationWithNoNameOfItsOwn
     QAccessibleInterface* answerLabel = QAccessible::queryAccessibleInterface(widget(C::透明标签4));
     EXPECT_TRUE(answerLabel->text(QAccessible::Name).isEmpty());
     EXPECT_EQ(answerLabel->childCount(), 0);
-    // So is every message of the window's own announcer.
+    // So is every message of the window's own announcer, where Qt has no
+    // announcements; where it has, the announcer only keeps the last
+    // message, hidden from any review.
     auto* announcer = window().findChild<TransparentLabel*>(QStringLiteral("announcer"));
     newGame(3);
     click(C::按钮4);
     clock.advance(60000);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_TRUE(announced().startsWith(QStringLiteral("题目 3：")));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(announcer)->state().invisible);
+    EXPECT_EQ(messageOf(announcer), nullptr);
+#else
     QAccessibleInterface* message = messageOf(announcer);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(QAccessible::Name), announced());
@@ -127,6 +134,7 @@ TEST_F(Announcement, EveryMessageIsOneLabelInsideANotificationWithNoNameOfItsOwn
     // is still there to be told.
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(announcer)->state().invisible);
     EXPECT_FALSE(message->state().invisible);
+#endif
 }
 
 }  // namespace
