@@ -270,11 +270,15 @@ bool playToTheVerification(const Window& window)
         return false;
     clickAt(window, pickX, pickY);
     clickAt(window, watchX, watchY);
-    // 验证答案 shows its caption once the watch has begun; the watch's nine
-    // points at most take 2.7 s.
+    // 验证答案 shows its caption once the watch has begun. The watch has ended
+    // when the pick's long message beside it gives way to the short closing
+    // one, whose lines end further left: a verification clicked inside the
+    // watch would leave it to go on drawing afterwards, and a fixed time is
+    // too short on a busy machine.
     if (!seenWithin(5s, [&](const QImage& s) { return darkPixels(s, window, 1180, 700, 110, 50) > 20; }))
         return false;
-    std::this_thread::sleep_for(3s);
+    if (!seenWithin(15s, [&](const QImage& s) { return darkPixels(s, window, 1280, 516, 75, 72) == 0; }))
+        return false;
     clickAt(window, verifyX, verifyY);
     return seenWithin(3s, [&](const QImage& s) { return darkPixels(s, window, 1176, 584, 120, 100) > 200; });
 }
