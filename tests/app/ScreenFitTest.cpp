@@ -171,16 +171,11 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
         EXPECT_NEAR(double(window->height) / window->width, 797.0 / 1369, 0.03);
     }
     ASSERT_TRUE(playToTheVerification(*window)) << "a round could not be played by clicking where controls show";
-    // The answer's label may be painted a frame ahead of the boards on a busy
-    // machine: the patterns are looked for until they show.
+    const QImage shot = screenshot();
     const double area = window->zoom * window->zoom;
-    const auto patterns = [&](const QImage& shot) {
-        bool all = redPixels(shot, *window, 1062, 361) > 4 * 60 * area;
-        for (int left : {3, 163, 323})
-            all = all && redPixels(shot, *window, left, 3) > 4 * 60 * area;
-        return all;
-    };
-    EXPECT_TRUE(seenWithin(3s, patterns)) << "画板1 and the question boards show their patterns";
+    EXPECT_GT(redPixels(shot, *window, 1062, 361), 4 * 60 * area) << "画板1 shows the pattern";
+    for (int left : {3, 163, 323})
+        EXPECT_GT(redPixels(shot, *window, left, 3), 4 * 60 * area) << "question board at " << left;
     EXPECT_TRUE(frame.contains(onScreen(*window, 1176, 584, 120, 112))) << "the answer shows inside the window";
     pressEscape(*window);
     EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));
