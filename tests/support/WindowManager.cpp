@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -67,21 +69,33 @@ std::string runningWindowManager()
     return name;
 }
 
-WindowManager::WindowManager(const std::string& name, std::chrono::seconds limit)
-    : name_(name), errors_("/tmp/quorvel-manager-" + std::to_string(getpid()) + "-" + name + ".err")
+WindowManager::WindowManager(const std::string& name, std::chrono::seconds limit) : name_(name)
 {
+    // A folder of its own for what the manager keeps per user (openbox
+    // writes its messages to a log in its cache folder, not to stderr, and
+    // every openbox of the user would share that log), as the manager of
+    // each desktop session has.
+    char pattern[] = "/tmp/quorvel-manager-XXXXXX";
+    if (const char* made = mkdtemp(pattern))
+        home_ = made;
+    errors_ = home_ + "/stderr";
     if (!waitUntil(limit, [] { return checkWindow().empty(); }))
         return;
-    // Now and then, beside other tests' X servers, openbox ends at once with
-    // status 1 and without a word; a desktop session starts its window
-    // manager again when it ends, and so does this, twice at most.
+    // Now and then, beside other tests' X servers, openbox has ended at once
+    // with status 1 (its words went to a log all openboxes of the user
+    // shared, before each has a folder of its own); a desktop session starts
+    // its window manager again when it ends, and so does this, twice at most,
+    // and the report says so.
     for (int attempt = 0; attempt < 3 && !ready_; ++attempt) {
-        process_.emplace(commandOf(name), std::vector<std::string>{}, errors_);
+        process_.emplace(commandOf(name),
+                         std::vector<std::string>{"XDG_CACHE_HOME=" + home_ + "/cache",
+                                                  "XDG_CONFIG_HOME=" + home_ + "/config"},
+                         errors_);
         ready_ = waitUntil(limit, [&] {
             return runningWindowManager().find(name_) != std::string::npos || !process_->running();
         }) && process_->running();
-        if (!ready_ && run("cat " + errors_ + " 2>/dev/null").empty())
-            ++endedSilently_;
+        if (!ready_ && !process_->running())
+            ++endedAtOnce_;
         else
             break;
     }
@@ -94,7 +108,13 @@ WindowManager::~WindowManager()
     process_.reset();  // the manager's process group
     if (!check_.empty())
         waitUntil(std::chrono::seconds(10), [&] { return !windowExists(check_); });
-    std::remove(errors_.c_str());
+    if (!home_.empty())
+        std::filesystem::remove_all(home_);
+}
+
+std::string WindowManager::said() const
+{
+    return run("cat " + errors_ + " " + home_ + "/cache/openbox/openbox.log 2>/dev/null");
 }
 
 std::string WindowManager::report()
@@ -106,8 +126,8 @@ std::string WindowManager::report()
         said += "running";
     else
         said += "ended with wait status " + std::to_string(process_->status().value_or(-1));
-    said += "; ended at once without a word " + std::to_string(endedSilently_) + " times";
-    said += "; it wrote: " + run("cat " + errors_ + " 2>/dev/null");
+    said += "; ended at once " + std::to_string(endedAtOnce_) + " times";
+    said += "; it wrote: " + this->said();
     said += "; windows: " + run("xwininfo -root -children 2>&1 | grep '^ *0x' | tr -s ' ' | tr '\\n' ';'");
     return said;
 }

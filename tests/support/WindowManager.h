@@ -33,12 +33,15 @@ public:
     std::string report();
 
 private:
+    std::string said() const;  // its stderr and its own log
+
     std::string name_;
+    std::string home_;
     std::string errors_;
     std::string check_;
     std::optional<Process> process_;
     bool ready_ = false;
-    int endedSilently_ = 0;
+    int endedAtOnce_ = 0;
 };
 
 // The window manager running on the display, by its own word: the name its
