@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev
   libpng-dev zlib1g-dev libgtest-dev
   fonts-noto-cjk
-  xvfb xauth xdotool imagemagick x11-utils libxcb1-dev
+  xvfb xdotool imagemagick x11-utils libxcb1-dev
   qt6-translations-l10n
   openbox mutter weston qt6-wayland qt6-gtk-platformtheme
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0

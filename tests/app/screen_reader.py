@@ -4,9 +4,9 @@
 """What a blind or deaf-blind player gets: the real screen reader (Orca) with
 the real game, speaking and writing to a braille display.
 
-Started by screen_reader.sh inside a private D-Bus session, under an X server.
-Starts openbox, brltty with its virtual X display (BrlAPI on 127.0.0.1:37)
-and Orca, whose debug log holds every "SPEECH OUTPUT" and "BRAILLE LINE",
+Started by screen_reader.sh inside a private D-Bus session, under an X server
+that openbox manages. Starts brltty with its virtual X display (BrlAPI on
+127.0.0.1:37) and Orca, whose debug log holds every "SPEECH OUTPUT" and "BRAILLE LINE",
 then the game, and plays a keyboard round with xdotool: once with Orca's
 default braille table, once with the Chinese contraction table zh-chn.ctb.
 Each step collects what Orca said and wrote while it ran; the transcripts
@@ -295,9 +295,6 @@ def play_round(binary, work, table):
 
 
 def main(binary, work):
-    manager = subprocess.Popen(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
-    wait_for(lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                   capture_output=True, text=True).stdout, 10)
     # A braille display: brltty's virtual one, an X window, reached through
     # BrlAPI on a port of its own.
     brl = os.path.join(work, "brltty")
@@ -313,7 +310,6 @@ def main(binary, work):
             play_round(binary, work, table)
     finally:
         display.terminate()
-        manager.terminate()
     print(f"\n{passed} passed, {len(failures)} failed")
     return 1 if failures else 0
 

@@ -4,7 +4,7 @@
 # Runs the screen reader test: Orca in a private D-Bus session, whose bus
 # activates the AT-SPI bus on first use, with speech-dispatcher speaking to
 # libao's null driver (there is no sound server). Run it under an X server
-# (tests/support/xserver.sh). Usage: screen_reader.sh GAME
+# (tests/support/xserver.sh). Usage: screen_reader.sh WITH_WINDOW_MANAGER GAME
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # Orca refuses to start beside, or ends, any other Orca of the same user (it
@@ -26,4 +26,5 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
 cp /etc/speech-dispatcher/speechd.conf "$XDG_CONFIG_HOME/speech-dispatcher/"
 echo 'AudioOutputMethod "libao"' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 echo 'default_driver=null' >"$HOME/.libao"
-dbus-run-session -- /usr/bin/python3 "$here/screen_reader.py" "$1" "$work"
+# openbox, started as every desktop test starts its window manager.
+dbus-run-session -- "$1" openbox /usr/bin/python3 "$here/screen_reader.py" "$2" "$work"

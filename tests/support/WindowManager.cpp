@@ -94,10 +94,12 @@ WindowManager::WindowManager(const std::string& name, std::chrono::seconds limit
         ready_ = waitUntil(limit, [&] {
             return runningWindowManager().find(name_) != std::string::npos || !process_->running();
         }) && process_->running();
-        if (!ready_ && !process_->running())
-            ++endedAtOnce_;
-        else
+        if (ready_ || process_->running())
             break;
+        ++endedAtOnce_;
+        // Said at once, so that a run that passes still shows it.
+        std::fprintf(stderr, "window manager %s ended at once (wait status %d); it wrote: %s\n", name_.c_str(),
+                     process_->status().value_or(-1), said().c_str());
     }
     if (ready_)
         check_ = checkWindow();
