@@ -5,7 +5,7 @@
 
 #include "app/HandlerBindings.h"
 #include "app/PlatformChoice.h"
-#include "app/WindowZoom.h"
+#include "app/FrameExtents.h"
 #include "game/GameState.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/accessibility/AccessibilityObserver.h"
@@ -13,9 +13,9 @@
 #include "ui/toolkit/ToolkitContext.h"
 #include "ui/window/ApplicationLook.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/WindowFit.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -81,18 +81,14 @@ void prepareApplication()
     installAccessibility();
 }
 
-void openMainWindow(ToolkitContext& context, double zoom)
+void openMainWindow(ToolkitContext& context, Zoom zoom)
 {
     gameState = GameState{};
     context.addExitRoutine(releaseGameState);
     context.attach(std::make_unique<MainWindow>(zoom));
     // Assistive technology watches the window from before its first change;
     // the window knows nothing of it.
-    QPointer<AccessibilityObserver> observer = new AccessibilityObserver(*context.window());
-    context.onAnnounce([observer](const QString& message) {
-        if (observer)
-            observer->announce(message);
-    });
+    new AccessibilityObserver(*context.window());
     bindHandlers(context);
     context.fireCreated();
     if (context.live())
@@ -119,7 +115,7 @@ int runApplication(int argc, char** argv)
 
     RealClock clock;
     ToolkitContext context(clock);
-    openMainWindow(context, chooseWindowZoom());
+    openMainWindow(context, chooseWindowZoom(askFrameExtents));
     if (context.live())
         QApplication::exec();
     context.destroyWindow();

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/widgets/Zoom.h"
+
 namespace quorvel {
 
 class Clock;
@@ -16,7 +18,7 @@ void prepareApplication();
 // window from its layout, handlers bound, the created event (the first game),
 // then the window shown. Shared by the program and the flow tests.
 // The window shows at `zoom` (1: as laid out).
-void openMainWindow(ToolkitContext& context, double zoom = 1.0);
+void openMainWindow(ToolkitContext& context, Zoom zoom = Zoom());
 
 // The whole program: toolkit start, window, event loop, shutdown. Returns the
 // process exit status.

@@ -4,11 +4,12 @@
 #include "bench/StartUp.h"
 
 #include "app/Application.h"
-#include "app/WindowZoom.h"
+#include "app/FrameExtents.h"
 #include "bench/Measure.h"
 #include "bench/Report.h"
 #include "bench/StaticFirstScreen.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/WindowFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,7 +70,7 @@ int childStartup(StartupKind kind, int argc, char** argv)
         prepareApplication();
         clock = std::make_unique<RealClock>();
         context = std::make_unique<ToolkitContext>(*clock);
-        openMainWindow(*context, chooseWindowZoom());
+        openMainWindow(*context, chooseWindowZoom(askFrameExtents));
         window = context->window();
     } else {
         plainWindow = std::make_unique<QWidget>();

@@ -45,7 +45,7 @@ void observeTick()
     // after each wait, since any handler may have run inside it.
     const std::vector<std::string> points = split(s.currentSequenceText, " ");
     const std::size_t count = points.size();
-    std::vector<int> lit;  // for a screen reader, once the question has played
+    std::vector<int> lit;  // said once the question has played
     for (std::size_t k = 1; k <= count; ++k) {
         s.stepCounter = static_cast<int>(k);
         s.currentPoint = toInt(points[k - 1]);

@@ -61,7 +61,7 @@ void playChosenOnMainBoard()
     const std::vector<std::string> points = split(s.currentSequenceText, " ");
     const std::size_t count = points.size();
     tk::enable(C::按钮2);
-    std::vector<int> lit;  // for a screen reader, once the watch has played
+    std::vector<int> lit;  // said once the watch has played
     for (std::size_t k = 1; k <= count; ++k) {
         s.stepCounter = static_cast<int>(k);
         s.currentPoint = toInt(points[k - 1]);

@@ -40,9 +40,7 @@ void hide(Control control);
 void enable(Control control);
 void disable(Control control);
 void focus(Control control);
-void move(Control control, int left, int top);
 bool isVisible(Control control);
-bool isEnabled(Control control);
 
 // Label caption, edit content or combo shown text.
 std::string text(Control control);
@@ -72,12 +70,11 @@ void setKeepDrawing(BoardHandle board, bool keep);
 void clearBoard(BoardHandle board);
 void drawPicture(BoardHandle board, PictureHandle picture, int left, int top, int width, int height);
 void writeText(BoardHandle board, int left, int top, std::string_view text);
-// Tells assistive technology that point is now lit on the board; the board
-// forgets its points when it is cleared or covered whole.
+// Says that point is now lit on the board; the board forgets its points when
+// it is cleared or covered whole.
 void noteLitPoint(BoardHandle board, int point);
-// Tells assistive technology, politely, the points a playback lit on the
-// board, in the order they lit, once it has played. Nothing a player sees or
-// hears without a screen reader changes.
+// Says the points a playback lit on the board, in the order they lit, once it
+// has played. Nothing on screen changes.
 void notePlayed(BoardHandle board, const std::vector<int>& points);
 
 // Takes PNG bytes; a new handle each call, valid until exit. Bytes that do

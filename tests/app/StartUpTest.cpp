@@ -30,7 +30,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* window = dynamic_cast<MainWindow*>(watched);
+        auto* window = qobject_cast<MainWindow*>(watched);
         if (window && event->type() == QEvent::Show && atShow.rows < 0)
             atShow = look(window);
         if (window && event->type() == QEvent::Paint && atPaint.rows < 0)
@@ -43,7 +43,7 @@ private:
     {
         Seen seen{tk::rowCount(), 0};
         for (QObject* child : window->children())
-            if (auto* board = dynamic_cast<Board*>(child); board && board->isVisibleTo(window))
+            if (auto* board = qobject_cast<Board*>(child); board && board->isVisibleTo(window))
                 ++seen.visibleBoards;
         return seen;
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // Which folder may use which: one table, checked over every include of every
-// source file in the tree. A failure names the file, the line and the rule.
+// source file in the tree; and which folders alone speak to assistive
+// technology. A failure names the file, the line and the rule.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ const std::vector<Rule> rules{
     {"ui/accessibility/", {"ui/accessibility/", "ui/widgets/", "game/Controls.h"},                    true},
     {"ui/toolkit/",       {"ui/toolkit/", "ui/window/", "ui/widgets/", "ui/pictures/", "ui/clock/",
                            "game/Controls.h", "game/Toolkit.h", "game/Values.h"},                     true},
-    {"app/",              {"app/", "game/", "ui/toolkit/", "ui/accessibility/", "ui/window/", "ui/clock/"}, true},
+    {"app/",              {"app/", "game/", "ui/toolkit/", "ui/accessibility/", "ui/window/", "ui/clock/",
+                           "ui/widgets/Zoom.h"},                                                      true},
     {"bench/",            {"bench/", "app/", "game/", "assets/", "ui/"},                              true},
     {"tools/",            {},                                                                         true},
     {"tests/",            {"tests/", "app/", "game/", "assets/", "ui/"},                              true},
@@ -55,6 +57,10 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> narrowHeader
     {"ui/window/MainWindow.h",
      {"ui/window/", "ui/toolkit/ToolkitContext.cpp", "app/", "bench/", "tests/"}},
 };
+
+// Only these speak to assistive technology, or of it: the rest of the program
+// says what happened in Qt signals and knows nothing of who listens.
+const std::vector<const char*> assistiveRooms{"ui/accessibility/", "app/", "bench/", "tests/", "tools/"};
 
 const std::set<std::string> standardHeaders{
     "algorithm", "array", "atomic", "bit", "cassert", "cctype", "cerrno", "charconv", "chrono", "climits",
@@ -115,6 +121,22 @@ std::vector<std::string> sourceFiles(const fs::path& root)
     return files;
 }
 
+// Lines of a file that include Qt's accessibility headers or speak of
+// assistive technology.
+std::vector<std::string> assistiveTalk(const fs::path& root, const std::string& file)
+{
+    static const std::regex words(R"(accessib|assistive|screen reader|braille)", std::regex::icase);
+    static const std::regex reader(R"(\bOrca\b|#\s*include\s*<QAccessible)");
+    std::vector<std::string> found;
+    std::ifstream in(root / file);
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line)
+        if (std::regex_search(text, words) || std::regex_search(text, reader))
+            found.push_back(file + ":" + std::to_string(line) + ": speaks of assistive technology outside " +
+                            "ui/accessibility/ and app/");
+    return found;
+}
+
 // Every break of the rules in the tree at root, one line each.
 std::vector<std::string> breaches(const fs::path& root)
 {
@@ -125,6 +147,9 @@ std::vector<std::string> breaches(const fs::path& root)
             out.push_back(file + ": in no folder of the table");
             continue;
         }
+        if (!allowedBy(assistiveRooms, file))
+            for (const std::string& talk : assistiveTalk(root, file))
+                out.push_back(talk);
         for (const Include& inc : includesOf(root, file)) {
             const std::string where = inc.file + ":" + std::to_string(inc.line) + ": #include " +
                                       (inc.quoted ? "\"" + inc.target + "\"" : "<" + inc.target + ">");
@@ -186,6 +211,9 @@ TEST(Architecture, TheCheckFindsEachKindOfBreach)
     write("ui/window/Look.cpp", "#include \"game/Toolkit.h\"\n");
     write("ui/toolkit/Toolkit.cpp", "#include \"ui/window/MainWindow.h\"\n");
     write("ui/widgets/Board.cpp", "#include \"ui/widgets/Missing.h\"\n");
+    write("ui/widgets/Label.cpp", "#include <QWidget>\n#include <QAccessible>\n");
+    write("ui/toolkit/Show.cpp", "// Tells a screen reader the message.\n");
+    write("ui/accessibility/Observer.cpp", "#include <QAccessible>\n// What a screen reader hears.\n");
     write("ui/Stray.cpp", "");
     const auto found = breaches(root);
     const std::vector<std::string> expected{
@@ -199,6 +227,8 @@ TEST(Architecture, TheCheckFindsEachKindOfBreach)
         "ui/widgets/Board.cpp:1: #include \"ui/widgets/Missing.h\": not a file of the tree (includes name it from "
         "the root)",
         "ui/Stray.cpp: in no folder of the table",
+        "ui/widgets/Label.cpp:2: speaks of assistive technology outside ui/accessibility/ and app/",
+        "ui/toolkit/Show.cpp:1: speaks of assistive technology outside ui/accessibility/ and app/",
     };
     EXPECT_EQ(std::multiset<std::string>(found.begin(), found.end()),
               std::multiset<std::string>(expected.begin(), expected.end()));

@@ -21,7 +21,7 @@ protected:
     {
         int count = 0;
         for (QWidget* child : window().findChildren<QWidget*>())
-            count += dynamic_cast<Board*>(child) != nullptr;
+            count += qobject_cast<Board*>(child) != nullptr;
         return count;
     }
 

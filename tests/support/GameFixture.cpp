@@ -15,7 +15,7 @@ namespace quorvel::test {
 void GameFixture::SetUp()
 {
     context = std::make_unique<ToolkitContext>(clock);
-    openMainWindow(*context, zoom());
+    openMainWindow(*context, Zoom(zoom()));
 }
 
 void GameFixture::TearDown()

@@ -125,26 +125,27 @@ public:
         return state;
     }
     int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    // A view names the row it selects as its child in the event it sends,
+    // and Qt looks that child up (warning where there is none) before any
+    // filter of events can drop it: the control stands for its parts.
+    QAccessibleInterface* child(int) const override { return const_cast<SilentAccessible*>(this); }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QStringList actionNames() const override { return {}; }
 };
 
-QAccessibleInterface* gameWidgetFactory(const QString&, QObject* object)
+QAccessibleInterface* gameWidgetFactory(const QString& className, QObject* object)
 {
-    if (auto* label = dynamic_cast<TransparentLabel*>(object))
+    if (auto* label = qobject_cast<TransparentLabel*>(object))
         return new LabelAccessible(label);
     // A board is a picture: its name says which board, its description what
     // it shows.
-    if (auto* board = dynamic_cast<Board*>(object))
+    if (auto* board = qobject_cast<Board*>(object))
         return new QAccessibleWidget(board, QAccessible::Graphic);
-    // The game's window is a plain widget of its own, a class straight on
-    // QWidget: Qt would take it for a client area. Qt's own windows (menus,
-    // a list's popup) derive from other classes.
-    if (object && object->isWidgetType() && object->metaObject()->superClass() == &QWidget::staticMetaObject &&
-        static_cast<QWidget*>(object)->isWindow())
+    // The game's window derives straight from QWidget, which Qt would take
+    // for a client area. Qt asks for the most derived class first.
+    if (className == QLatin1String("quorvel::MainWindow") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    if (auto* list = dynamic_cast<DropDownList*>(object))
+    if (auto* list = qobject_cast<DropDownList*>(object))
         return new DropDownAccessible(list);
     if (object && object->isWidgetType())
         if (const auto control = controlOf(object); control && hiddenFromAssistiveTechnology(*control))

@@ -4,23 +4,36 @@
 #include "ui/accessibility/AccessibilityObserver.h"
 
 #include "ui/accessibility/AccessibleNames.h"
+#include "ui/accessibility/SpokenBoards.h"
 #include "ui/accessibility/SpokenControls.h"
+#include "ui/widgets/Board.h"
 #include "ui/widgets/DropDownList.h"
 #include "ui/widgets/TransparentLabel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QEvent>
+#include <QChildEvent>
 #include <QWidget>
 
 namespace quorvel {
 
 namespace {
 
+// Marks a board whose signals are connected, and one whose description waits
+// for the next turn of the event loop.
+constexpr char watchedProperty[] = "quorvel-watched";
+constexpr char describingProperty[] = "quorvel-describing";
+
 const TransparentLabel* labelBeside(const QWidget& window, Control control)
 {
     const auto label = labelledBy(control);
-    return label ? dynamic_cast<const TransparentLabel*>(controlWidget(window, *label)) : nullptr;
+    return label ? qobject_cast<const TransparentLabel*>(controlWidget(window, *label)) : nullptr;
+}
+
+void describe(Board* board)
+{
+    board->setProperty(describingProperty, false);
+    board->setAccessibleDescription(boardDescription(board->litPoints()));
 }
 
 }  // namespace
@@ -35,7 +48,7 @@ AccessibilityObserver::AccessibilityObserver(QWidget& window) : QObject(&window)
     // Qt tells its messages as announcements: the label only keeps the last.
     announcer_->hide();
 #else
-    announcer_->setAnnounces(true);
+    setAnnounces(announcer_, true);
 #endif
     nameControls();
     window.installEventFilter(this);
@@ -45,14 +58,16 @@ void AccessibilityObserver::nameControls()
 {
     window_.setAccessibleName(window_.windowTitle());
     for (QObject* child : window_.children()) {
+        if (auto* label = qobject_cast<TransparentLabel*>(child)) {
+            watchLabel(label);
+            if (const auto control = controlOf(label))
+                setAnnounces(label, isStatusText(*control));
+            continue;  // a label says its own text
+        }
         const auto control = controlOf(child);
         if (!control || !child->isWidgetType())
             continue;
         auto* widget = static_cast<QWidget*>(child);
-        if (auto* label = dynamic_cast<TransparentLabel*>(widget)) {
-            label->setAnnounces(isStatusText(*control));
-            continue;  // a label says its own text
-        }
         if (hiddenFromAssistiveTechnology(*control))
             continue;
         // A labelled control says its label's text, a button its caption.
@@ -64,9 +79,58 @@ void AccessibilityObserver::nameControls()
             widget->setAccessibleName(button->text());  // as it is: no "&" taken away
         if (const char* purpose = spokenPurpose(*control))
             widget->setAccessibleDescription(QString::fromUtf8(purpose));
-        if (auto* list = dynamic_cast<DropDownList*>(widget))
-            list->onKeyboardStep = [this](const QString& shown) { announce(shown); };
+        if (auto* list = qobject_cast<DropDownList*>(widget))
+            // The box's own events leave a screen reader silent while the
+            // list is closed; the opened list speaks its items itself.
+            connect(list, &DropDownList::steppedByKey, this, &AccessibilityObserver::announce);
+        if (auto* board = qobject_cast<Board*>(widget))
+            watchBoard(board);
     }
+}
+
+void AccessibilityObserver::watchLabel(TransparentLabel* label)
+{
+    connect(label, &TransparentLabel::textChanged, this, [this, label] {
+        // The text is the label's accessible name.
+        QAccessibleEvent renamed(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        // Screen readers present a notification when it starts showing, not
+        // when its name changes; a new text is a new message, so it shows anew.
+        tellShown(label);
+    });
+    connect(label, &TransparentLabel::shownAgain, this, [this, label] { tellShown(label); });
+}
+
+void AccessibilityObserver::tellShown(TransparentLabel* label)
+{
+    if (announces(label) && label->isVisible() && !label->text().isEmpty()) {
+        QAccessibleEvent shown(label, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+void AccessibilityObserver::watchBoard(Board* board)
+{
+    if (board->property(watchedProperty).toBool())
+        return;
+    board->setProperty(watchedProperty, true);
+    // A question's board is named and described before it first shows.
+    if (board->number() > 0)
+        board->setAccessibleName(questionBoardName(board->number()));
+    describe(board);
+    connect(board, &Board::litPointsChanged, this, [this, board] { describeSoon(board); });
+    connect(board, &Board::played, this,
+            [this, board](const QList<int>& points) { announce(playedMessage(board->accessibleName(), points)); });
+}
+
+void AccessibilityObserver::describeSoon(Board* board)
+{
+    // A whole pattern drawn at once changes the description once, not once a
+    // point: a flood of events makes a screen reader drop what comes with it.
+    if (board->property(describingProperty).toBool())
+        return;
+    board->setProperty(describingProperty, true);
+    QMetaObject::invokeMethod(board, [board] { describe(board); }, Qt::QueuedConnection);
 }
 
 void AccessibilityObserver::announce(const QString& message)
@@ -79,7 +143,7 @@ void AccessibilityObserver::announce(const QString& message)
     QAccessible::updateAccessibility(&event);
 #else
     if (announcer_->text() == message)
-        announcer_->announce();
+        tellShown(announcer_);
     else
         announcer_->setText(message);
 #endif
@@ -87,15 +151,21 @@ void AccessibilityObserver::announce(const QString& message)
 
 bool AccessibilityObserver::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != &window_)
+        return QObject::eventFilter(watched, event);
+    // A question's board, made while the game runs, is polished on its way
+    // to the screen, by when the game has numbered it.
+    if (event->type() == QEvent::ChildPolished)
+        if (auto* board = qobject_cast<Board*>(static_cast<QChildEvent*>(event)->child()))
+            watchBoard(board);
     // A message shown before the window first appeared went out while no
     // screen reader was listening to the window: it is told again once the
     // window is active.
-    if (watched == &window_ && event->type() == QEvent::ActivationChange && window_.isActiveWindow() &&
-        !wasActive_) {
+    if (event->type() == QEvent::ActivationChange && window_.isActiveWindow() && !wasActive_) {
         wasActive_ = true;
         for (QObject* child : window_.children())
-            if (auto* label = dynamic_cast<TransparentLabel*>(child))
-                label->announce();
+            if (auto* label = qobject_cast<TransparentLabel*>(child))
+                tellShown(label);
     }
     return QObject::eventFilter(watched, event);
 }

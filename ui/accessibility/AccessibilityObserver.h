@@ -3,17 +3,18 @@
 
 #pragma once
 // Watches one window's controls for assistive technology. Handed the window
-// as a plain widget, it finds the controls by their object names and only
-// adds to them what a screen reader needs: names, which labels are news, an
-// announcement when a closed drop-down list steps, and messages of its own.
+// as a plain widget, it finds the controls by their object names, listens to
+// what they say happened, and adds what a screen reader needs: names, which
+// labels are news, what the boards show, each pattern played, a value a
+// closed drop-down list steps to, and messages of its own.
 
 #include <QObject>
-#include <QPointer>
 
 class QWidget;
 
 namespace quorvel {
 
+class Board;
 class TransparentLabel;
 
 class AccessibilityObserver : public QObject {
@@ -34,6 +35,10 @@ protected:
 
 private:
     void nameControls();
+    void watchLabel(TransparentLabel* label);
+    void watchBoard(Board* board);
+    void describeSoon(Board* board);
+    void tellShown(TransparentLabel* label);
 
     QWidget& window_;
     TransparentLabel* announcer_ = nullptr;  // no size, nothing to paint

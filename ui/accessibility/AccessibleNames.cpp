@@ -19,6 +19,20 @@ QWidget* controlWidget(const QWidget& window, Control control)
     return window.findChild<QWidget*>(QString::fromUtf8(controlName(control)), Qt::FindDirectChildrenOnly);
 }
 
+namespace {
+constexpr char announcesProperty[] = "quorvel-announces";
+}  // namespace
+
+bool announces(const QObject* label)
+{
+    return label && label->property(announcesProperty).toBool();
+}
+
+void setAnnounces(QObject* label, bool announces)
+{
+    label->setProperty(announcesProperty, announces);
+}
+
 QString spokenText(QString text)
 {
     return text.replace(QLatin1String("\r\n"), QLatin1String(" "));

@@ -24,6 +24,11 @@ std::optional<Control> controlOf(const QObject* object);
 // The window's child that stands for a control, found by its object name.
 QWidget* controlWidget(const QWidget& window, Control control);
 
+// A label that announces is a status message: a screen reader hears it
+// whenever it appears or its text changes while it shows. Off until set.
+bool announces(const QObject* label);
+void setAnnounces(QObject* label, bool announces);
+
 // A text as a screen reader says it: on one line.
 QString spokenText(QString text);
 // A label's text as the name of the control it labels: without its colon.

@@ -109,8 +109,8 @@ void filter(QAccessibleEvent* event)
             return;
         // A notification's words are the message inside it, which has no
         // object of its own to report the change.
-        if (auto* label = dynamic_cast<TransparentLabel*>(widget);
-            label && label->announces() && event->type() == QAccessible::NameChanged) {
+        if (auto* label = qobject_cast<TransparentLabel*>(widget);
+            label && announces(label) && event->type() == QAccessible::NameChanged) {
             auto* iface = dynamic_cast<LabelAccessible*>(QAccessible::queryAccessibleInterface(label));
             if (QAccessibleInterface* message = iface ? iface->messageInterface() : nullptr) {
                 QAccessibleEvent renamed(message, QAccessible::NameChanged);

@@ -72,7 +72,7 @@ TransparentLabel* LabelAccessible::label() const
 
 bool LabelAccessible::announces() const
 {
-    return label()->announces();
+    return quorvel::announces(widget());
 }
 
 QAccessible::Role LabelAccessible::role() const
@@ -95,7 +95,7 @@ QString LabelAccessible::message() const
     const QString own = spokenText(label()->text());
     const auto self = controlOf(widget());
     if (const auto first = self ? spokenAfter(*self) : std::nullopt)
-        if (const auto* other = dynamic_cast<const TransparentLabel*>(controlWidget(*widget()->window(), *first)))
+        if (const auto* other = qobject_cast<const TransparentLabel*>(controlWidget(*widget()->window(), *first)))
             return spokenText(other->text()) + own;
     return own;
 }

@@ -2,17 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 #pragma once
-// Finds the PNG image stored in a Windows .ico file (the form that holds
-// 32-bit images with alpha).
+// A Windows .ico file as an icon of every size it holds.
 
-#include <cstddef>
+#include <QIcon>
 #include <cstdint>
 #include <span>
 
 namespace quorvel {
 
-// The PNG payload of the largest entry, or an empty span when the bytes are
-// not an icon file or no entry holds a PNG inside the file's bounds.
-std::span<const std::uint8_t> largestIconPng(std::span<const std::uint8_t> ico);
+// Each image of the file, read by Qt's image reader; a null icon where the
+// bytes hold no image it can read.
+QIcon iconFromIcoFile(std::span<const std::uint8_t> ico);
 
 }  // namespace quorvel

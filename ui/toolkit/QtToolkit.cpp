@@ -60,10 +60,8 @@ void show(Control control)
     QWidget* w = widgetOf(control);
     if (!w)
         return;
-    // Shown again while it shows, a message is still news to a player who
-    // hears it: 开始游戏 confirms a new game with the hint it shows.
-    if (auto* label = dynamic_cast<TransparentLabel*>(w); label && !w->isHidden())
-        label->announce();
+    if (auto* label = qobject_cast<TransparentLabel*>(w); label && !w->isHidden())
+        label->showAgain();
     w->show();
 }
 
@@ -102,29 +100,16 @@ void focus(Control control)
         current->clearFocus();
 }
 
-void move(Control control, int left, int top)
-{
-    ToolkitContext* context = live();
-    if (QWidget* w = widgetOf(control))
-        w->move(context->toWindow(QPoint(left, top)));
-}
-
 bool isVisible(Control control)
 {
     QWidget* w = widgetOf(control);
     return w && !w->isHidden();
 }
 
-bool isEnabled(Control control)
-{
-    QWidget* w = widgetOf(control);
-    return w && w->isEnabled();
-}
-
 std::string text(Control control)
 {
     QWidget* w = widgetOf(control);
-    if (auto* label = dynamic_cast<TransparentLabel*>(w))
+    if (auto* label = qobject_cast<TransparentLabel*>(w))
         return label->text().toStdString();
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text().toStdString();
@@ -138,7 +123,7 @@ std::string text(Control control)
 void setText(Control control, std::string_view value)
 {
     QWidget* w = widgetOf(control);
-    if (auto* label = dynamic_cast<TransparentLabel*>(w))
+    if (auto* label = qobject_cast<TransparentLabel*>(w))
         label->setText(qs(value));
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(qs(value));
@@ -222,9 +207,8 @@ void setTableCursor(int row)
     QTreeWidget* t = table();
     if (!t)
         return;
-    // The cursor is the selection alone. Moving the view's current item as
-    // well would make it report a focus change to assistive technology on
-    // every move, for a table nobody may see.
+    // The cursor is the selection alone: the view's current item, its
+    // keyboard focus, stays where it is, as nobody works the hidden table.
     if (row == -1) {
         t->clearSelection();
         return;
@@ -309,14 +293,13 @@ void noteLitPoint(BoardHandle board, int point)
 void notePlayed(BoardHandle board, const std::vector<int>& points)
 {
     Board* b = boardOf(board);
-    ToolkitContext* context = live();
-    if (!b || !context)
+    if (!b)
         return;
-    QStringList lit;
+    QList<int> lit;
     for (int point : points)
         if (point >= 1 && point <= 16)
-            lit << QString::number(point);
-    context->announce(b->accessibleName() + u'：' + lit.join(u'、'));
+            lit << point;
+    b->notePlayed(lit);
 }
 
 void wait(int ms)

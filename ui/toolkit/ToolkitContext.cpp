@@ -6,7 +6,6 @@
 #include "ui/clock/Clock.h"
 #include "ui/pictures/Picture.h"
 #include "ui/widgets/Board.h"
-#include "ui/widgets/Zoom.h"
 #include "ui/window/MainWindow.h"
 
 #include <QAbstractButton>
@@ -81,17 +80,6 @@ void ToolkitContext::onClicked(Control button, std::function<void()> handler)
     });
 }
 
-QPoint ToolkitContext::toWindow(const QPoint& layoutPlace) const
-{
-    return window_ ? zoomed(layoutPlace, window_->zoom()) : layoutPlace;
-}
-
-void ToolkitContext::announce(const QString& message) const
-{
-    if (announcer_ && live())
-        announcer_(message);
-}
-
 void ToolkitContext::fireCreated()
 {
     if (live() && created_)
@@ -130,7 +118,7 @@ BoardHandle ToolkitContext::copyBoard()
     int copies = 0;
     for (const auto& [other, board] : boards_)
         copies += other != mainBoardId && board;
-    copy->setAccessibleName(QStringLiteral("题目 %1").arg(copies + 1));
+    copy->setNumber(copies + 1);
     boards_[id] = copy;
     return BoardHandle{id};
 }
@@ -147,15 +135,6 @@ void ToolkitContext::destroyBoard(BoardHandle handle)
     // game's boards vanish immediately.
     delete found->second.data();
     boards_.erase(found);
-}
-
-std::vector<std::pair<BoardHandle, Board*>> ToolkitContext::boards() const
-{
-    std::vector<std::pair<BoardHandle, Board*>> out;
-    for (const auto& [id, board] : boards_)
-        if (board)
-            out.emplace_back(BoardHandle{id}, board.data());
-    return out;
 }
 
 PictureHandle ToolkitContext::addPicture(std::shared_ptr<const Picture> picture)

@@ -16,8 +16,6 @@
 #include <memory>
 #include <vector>
 
-class QPoint;
-class QString;
 class QWidget;
 
 namespace quorvel {
@@ -57,13 +55,8 @@ public:
     void onClicked(Control button, std::function<void()> handler);
     void onTimer(std::function<void()> handler) { timerHandler_ = std::move(handler); }
     void fireCreated();
-    // Where the toolkit's messages for a screen reader go; none: nowhere.
-    void onAnnounce(std::function<void(const QString&)> announcer) { announcer_ = std::move(announcer); }
-    void announce(const QString& message) const;
 
     QWidget* widget(Control control) const;
-    // A place in the layout's units as the window shows it, at its zoom.
-    QPoint toWindow(const QPoint& layoutPlace) const;
 
     int timerPeriod() const { return timerPeriod_; }
     void setTimerPeriod(int ms);
@@ -72,8 +65,6 @@ public:
     Board* board(BoardHandle handle) const;
     BoardHandle copyBoard();
     void destroyBoard(BoardHandle handle);
-    // Every board ever handed out that still exists, 画板1 first.
-    std::vector<std::pair<BoardHandle, Board*>> boards() const;
 
     // Board operations that named no existing board while the window was
     // open. The game never makes one; tests count them to prove it.
@@ -96,7 +87,6 @@ private:
     int timerPeriod_ = 0;
     std::function<void()> created_;
     std::function<void()> timerHandler_;
-    std::function<void(const QString&)> announcer_;
     std::map<int, QPointer<Board>> boards_;
     int nextBoardId_ = mainBoardId + 1;
     int strayBoardUses_ = 0;

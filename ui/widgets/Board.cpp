@@ -4,26 +4,24 @@
 #include "ui/widgets/Board.h"
 
 #include "ui/pictures/Picture.h"
-#include "ui/widgets/Zoom.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace quorvel {
 
-Board::Board(QWidget* parent, std::shared_ptr<const Picture> background, double zoom)
+Board::Board(QWidget* parent, std::shared_ptr<const Picture> background, const QSize& layoutSize, Zoom zoom)
     : QWidget(parent), background_(std::move(background)), zoom_(zoom)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Every board is the same square wherever it stands.
-    setFixedSize(zoomed(QRect(0, 0, 150, 150), zoom_).size());
-    describeNow();
+    setFixedSize(zoom_.size(layoutSize));
     // The surface is made on first use, once the board has its real size.
 }
 
 void Board::placeAt(const QPoint& layoutPlace)
 {
-    move(zoomed(layoutPlace, zoom_));
+    move(zoom_.point(layoutPlace));
 }
 
 void Board::ensureSurface()
@@ -75,7 +73,7 @@ void Board::clear()
 
 void Board::drawPicture(const Picture& picture, const QRect& boardTarget)
 {
-    const QRect target = zoomed(boardTarget, zoom_);
+    const QRect target = zoom_.picture(boardTarget);
     if (target.isEmpty())
         return;
     ensureSurface();
@@ -93,7 +91,7 @@ void Board::drawPicture(const Picture& picture, const QRect& boardTarget)
 void Board::noteLitPoint(int point)
 {
     if (litPoints_.insert(point).second)
-        describe();
+        emit litPointsChanged();
 }
 
 void Board::forgetLitPoints()
@@ -101,27 +99,7 @@ void Board::forgetLitPoints()
     if (litPoints_.empty())
         return;
     litPoints_.clear();
-    describe();
-}
-
-void Board::describe()
-{
-    // A whole pattern drawn at once changes the description once, not once a
-    // point: a flood of events makes a screen reader drop what comes with it.
-    if (describePending_)
-        return;
-    describePending_ = true;
-    QMetaObject::invokeMethod(this, [this] { describeNow(); }, Qt::QueuedConnection);
-}
-
-void Board::describeNow()
-{
-    describePending_ = false;
-    QStringList points;
-    for (int point : litPoints_)
-        points << QString::number(point);
-    setAccessibleDescription(points.isEmpty() ? QStringLiteral("没有亮点")
-                                              : QStringLiteral("亮点：") + points.join(u'、'));
+    emit litPointsChanged();
 }
 
 void Board::writeText(const QPoint& topLeft, const QString& text)
@@ -130,10 +108,10 @@ void Board::writeText(const QPoint& topLeft, const QString& text)
         return;
     ensureSurface();
     QPainter painter(&surface_);
-    painter.scale(zoom_, zoom_);  // the glyphs too: the font is in board units
+    painter.scale(zoom_.factor(), zoom_.factor());  // the glyphs too: the font is in board units
     painter.setFont(font());
     painter.setPen(Qt::black);
-    const QRect box(topLeft, QSize(width() * 4, height() * 4) / zoom_);
+    const QRect box(topLeft, QSize(width() * 4, height() * 4) / zoom_.factor());
     QRect used;
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &used);
     touched(painter.transform().mapRect(used).adjusted(-1, -1, 1, 1));

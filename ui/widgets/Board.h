@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/widgets/Zoom.h"
+
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -13,9 +15,9 @@ namespace quorvel {
 
 class Picture;
 
-// A 150 x 150 drawing board. Every drawing goes into an off-screen image at
-// device resolution, and only the touched rectangle is repainted from it.
-// The game draws in board units, 150 to the side; a board shown smaller
+// A drawing board of the layout's size. Every drawing goes into an off-screen
+// image at device resolution, and only the touched rectangle is repainted
+// from it. The game draws in board units, the layout's; a board shown smaller
 // (zoom below 1) scales what it draws to the pixels it has.
 // With keepDrawing off, what was drawn is lost where the window system loses
 // the board's pixels (the window tells it through wipe()) and when the game
@@ -25,7 +27,7 @@ class Board : public QWidget {
     Q_OBJECT
 
 public:
-    Board(QWidget* parent, std::shared_ptr<const Picture> background, double zoom = 1.0);
+    Board(QWidget* parent, std::shared_ptr<const Picture> background, const QSize& layoutSize, Zoom zoom = Zoom());
 
     // Left and top in the window's layout units.
     void placeAt(const QPoint& layoutPlace);
@@ -37,17 +39,27 @@ public:
     // Target and top-left in board units.
     void drawPicture(const Picture& picture, const QRect& target);
     void writeText(const QPoint& topLeft, const QString& text);
-    // For assistive technology: point is lit now. The board describes its lit
-    // points until it is cleared, covered whole, or (keeping no drawing)
-    // repainted by the window system.
+    // The game lit a point. The board keeps its lit points until it is
+    // cleared, covered whole, or (keeping no drawing) repainted by the window
+    // system.
     void noteLitPoint(int point);
+    const std::set<int>& litPoints() const { return litPoints_; }
+    // The game has played a whole pattern on the board, these points in turn.
+    void notePlayed(const QList<int>& points) { emit played(points); }
+    // The question a copy shows, from 1; 0 for the main board.
+    int number() const { return number_; }
+    void setNumber(int number) { number_ = number; }
     // The window system has lost what the area showed and repaints it: with
     // keepDrawing off, the drawing there is gone and the background shows.
     void wipe(const QRegion& area);
 
     // What the board shows now, at device resolution.
     QImage image();
-    std::shared_ptr<const Picture> background() const { return background_; }
+
+signals:
+    // Once for each point lit, and when the lit points are forgotten.
+    void litPointsChanged();
+    void played(const QList<int>& points);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,15 +70,13 @@ private:
     void paintBackground(QPainter& painter, const QRect& area);
     void touched(const QRect& area) { update(area.intersected(rect())); }
     void forgetLitPoints();
-    void describe();  // on the next turn of the event loop
-    void describeNow();
 
     std::shared_ptr<const Picture> background_;
-    double zoom_ = 1.0;
+    Zoom zoom_;
     QImage surface_;
     bool keepDrawing_ = false;
     std::set<int> litPoints_;
-    bool describePending_ = false;
+    int number_ = 0;
 };
 
 }  // namespace quorvel

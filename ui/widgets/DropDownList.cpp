@@ -48,8 +48,8 @@ void DropDownList::keyPressEvent(QKeyEvent* event)
 {
     const int before = currentIndex();
     QComboBox::keyPressEvent(event);
-    if (currentIndex() != before && !view()->isVisible() && onKeyboardStep)
-        onKeyboardStep(currentText());
+    if (currentIndex() != before && !view()->isVisible())
+        emit steppedByKey(currentText());
 }
 
 }  // namespace quorvel

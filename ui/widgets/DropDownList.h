@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QComboBox>
-#include <functional>
 
 namespace quorvel {
 
@@ -19,10 +18,9 @@ public:
 
     void showPopup() override;
 
-    // Told the shown item whenever a key changes it in the closed box: the
-    // box's own accessible events leave a screen reader silent there, while
-    // the opened list speaks its items itself.
-    std::function<void(const QString&)> onKeyboardStep;
+signals:
+    // A key changed the shown item while the list was closed.
+    void steppedByKey(const QString& shown);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

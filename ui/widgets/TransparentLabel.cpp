@@ -3,7 +3,6 @@
 
 #include "ui/widgets/TransparentLabel.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -25,20 +24,7 @@ void TransparentLabel::setText(const QString& text)
         return;
     text_ = text;
     update();
-    // The text is the label's accessible name.
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-    // Screen readers present a notification when it starts showing, not when
-    // its name changes; a new text is a new message, so it shows anew.
-    announce();
-}
-
-void TransparentLabel::announce()
-{
-    if (announces_ && isVisible() && !text_.isEmpty()) {
-        QAccessibleEvent shown(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    }
+    emit textChanged(text_);
 }
 
 void TransparentLabel::paintEvent(QPaintEvent*)

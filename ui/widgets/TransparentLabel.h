@@ -12,8 +12,10 @@ enum class Align { Left, Centre };
 
 // A label that paints no background and draws "&" literally. Lines sit one
 // font pixel height apart, as the layout's heights assume (a two-line label is
-// exactly two font heights tall); each line's ink is centred in its pitch, so
-// nothing is clipped even where the face's ascent exceeds the pixel height.
+// exactly two font heights tall), and closer, down to 0.9 of it, where the
+// text's ink would otherwise reach past the label's edges; each line's ink is
+// centred in its pitch, so nothing is clipped even where the face's ascent
+// exceeds the pixel height.
 class TransparentLabel : public QWidget {
     Q_OBJECT
 
@@ -23,13 +25,14 @@ public:
     QString text() const { return text_; }
     void setText(const QString& text);
     Align align() const { return align_; }
-    // A label that announces tells a screen reader whenever it appears or its
-    // text changes while it shows, as a status message does. Off until set.
-    bool announces() const { return announces_; }
-    void setAnnounces(bool announces) { announces_ = announces; }
-    // Tells a screen reader the message again, as when it appears: shown once
-    // more while it shows, the same message is news again.
-    void announce();
+    // The game showed the label while it already showed: what it says is
+    // news once more (开始游戏 confirms a new game with the hint it shows).
+    void showAgain() { emit shownAgain(); }
+
+signals:
+    void shownAgain();
+    // Once the new text is set; not for the same text again.
+    void textChanged(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,7 +41,6 @@ private:
     QString text_;
     LabelMode mode_;
     Align align_;
-    bool announces_ = false;
 };
 
 }  // namespace quorvel

@@ -9,30 +9,44 @@ namespace quorvel {
 
 namespace {
 
-int scaled(int value, double zoom)
+int scaled(double value, double factor)
 {
-    return static_cast<int>(std::lround(value * zoom));
+    return static_cast<int>(std::lround(value * factor));
 }
 
 }  // namespace
 
-QRect zoomed(const QRect& layout, double zoom)
+QRect Zoom::rect(const QRect& layout) const
 {
-    if (zoom == 1.0)
+    if (factor_ == 1.0)
         return layout;
-    const int left = scaled(layout.left(), zoom), top = scaled(layout.top(), zoom);
-    return {left, top, scaled(layout.left() + layout.width(), zoom) - left,
-            scaled(layout.top() + layout.height(), zoom) - top};
+    const int left = scaled(layout.left(), factor_), top = scaled(layout.top(), factor_);
+    return {left, top, scaled(layout.left() + layout.width(), factor_) - left,
+            scaled(layout.top() + layout.height(), factor_) - top};
 }
 
-QPoint zoomed(const QPoint& layout, double zoom)
+QPoint Zoom::point(const QPoint& layout) const
 {
-    return {scaled(layout.x(), zoom), scaled(layout.y(), zoom)};
+    return {scaled(layout.x(), factor_), scaled(layout.y(), factor_)};
 }
 
-int zoomedFontPx(int px, double zoom)
+QSize Zoom::size(const QSize& layout) const
 {
-    return zoom == 1.0 ? px : static_cast<int>(std::floor(px * zoom));
+    return {scaled(layout.width(), factor_), scaled(layout.height(), factor_)};
+}
+
+QRect Zoom::picture(const QRect& layout) const
+{
+    const QSize size = this->size(layout.size());
+    const double centreX = (layout.left() + layout.width() / 2.0) * factor_;
+    const double centreY = (layout.top() + layout.height() / 2.0) * factor_;
+    return {static_cast<int>(std::lround(centreX - size.width() / 2.0)),
+            static_cast<int>(std::lround(centreY - size.height() / 2.0)), size.width(), size.height()};
+}
+
+int Zoom::fontPx(int px) const
+{
+    return factor_ == 1.0 ? px : static_cast<int>(std::floor(px * factor_));
 }
 
 }  // namespace quorvel

@@ -6,10 +6,8 @@
 #include "assets/Assets.h"
 #include "ui/pictures/IconFile.h"
 #include "ui/pictures/Picture.h"
-#include "ui/pictures/PngDecoder.h"
 #include "ui/widgets/Board.h"
 #include "ui/widgets/DropDownList.h"
-#include "ui/widgets/QuestionTable.h"
 #include "ui/widgets/TransparentLabel.h"
 #include "ui/widgets/Zoom.h"
 #include "ui/window/Layout.h"
@@ -43,19 +41,9 @@ QFont fontOfHeight(int px)
 
 constexpr Qt::WindowStates maximisedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-QPixmap pixmapFromPng(std::span<const std::uint8_t> png)
-{
-    const DecodedPicture decoded = decodePng(png.data(), png.size());
-    if (!decoded.ok())
-        return {};
-    const QImage image(decoded.rgba.data(), decoded.width, decoded.height, decoded.width * 4,
-                       QImage::Format_RGBA8888);
-    return QPixmap::fromImage(image.copy());
-}
-
 }  // namespace
 
-MainWindow::MainWindow(double zoom)
+MainWindow::MainWindow(Zoom zoom)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       zoom_(zoom)
@@ -67,9 +55,9 @@ MainWindow::MainWindow(double zoom)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
 
-    const QPixmap icon = pixmapFromPng(largestIconPng(assets::windowIco()));
+    const QIcon icon = iconFromIcoFile(assets::windowIco());
     if (!icon.isNull())
-        setWindowIcon(QIcon(icon));
+        setWindowIcon(icon);
 
     const auto cover = assets::coverPng();
     cover_ = sharedPicture(cover.data(), cover.size());
@@ -104,7 +92,7 @@ void MainWindow::createControls()
             break;
         }
         case ControlKind::ComboBox: {
-            const int dropped = zoomed(QRect(0, 0, 0, windowLayout().droppedComboHeight), zoom_).height();
+            const int dropped = zoom_.size(QSize(0, windowLayout().droppedComboHeight)).height();
             auto* combo = new DropDownList(this, dropped);
             for (const std::string& item : entry.items)
                 combo->addItem(qs(item));
@@ -126,7 +114,7 @@ void MainWindow::createControls()
             break;
         }
         case ControlKind::ListView: {
-            auto* list = new QuestionTable(this);
+            auto* list = new QTreeWidget(this);
             QStringList headers;
             for (const ListColumn& column : listColumns())
                 headers << QString::fromUtf8(column.header);
@@ -150,7 +138,7 @@ void MainWindow::createControls()
             break;
         }
         case ControlKind::Board:
-            mainBoard_ = new Board(this, cover_, zoom_);
+            mainBoard_ = new Board(this, cover_, QSize(entry.width, entry.height), zoom_);
             widget = mainBoard_;
             break;
         case ControlKind::Timer:
@@ -159,8 +147,8 @@ void MainWindow::createControls()
         widget->setObjectName(QString::fromUtf8(entry.name()));
         // A board draws in its own units and scales what it draws itself.
         widget->setFont(fontOfHeight(entry.kind == ControlKind::Board ? entry.fontPx
-                                                                      : zoomedFontPx(entry.fontPx, zoom_)));
-        widget->setGeometry(zoomed(QRect(entry.left, entry.top, entry.width, entry.height), zoom_));
+                                                                      : zoom_.fontPx(entry.fontPx)));
+        widget->setGeometry(zoom_.rect(QRect(entry.left, entry.top, entry.width, entry.height)));
         widget->setEnabled(entry.enabled);
         widget->setVisible(entry.visible);
         controls_[entry.control] = widget;
@@ -181,7 +169,7 @@ QWidget* MainWindow::control(Control which) const
 Board* MainWindow::newBoardCopy()
 {
     const LayoutEntry& entry = layoutEntry(Control::画板1);
-    auto* board = new Board(this, cover_, zoom_);
+    auto* board = new Board(this, cover_, QSize(entry.width, entry.height), zoom_);
     board->setObjectName(QString::fromUtf8(entry.name()));
     board->setGeometry(mainBoard_->geometry());
     board->setFont(mainBoard_->font());
@@ -270,7 +258,7 @@ void MainWindow::wipeBoards(const QRegion& area)
 {
     // Board has no meta-object of its own, so qobject_cast cannot tell it.
     for (QObject* child : children())
-        if (auto* board = dynamic_cast<Board*>(child); board && board->isVisible())
+        if (auto* board = qobject_cast<Board*>(child); board && board->isVisible())
             board->wipe(area.translated(-board->pos()));
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/widgets/Zoom.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -27,14 +29,13 @@ class MainWindow : public QWidget {
 public:
     // At zoom 1 every control has the layout's place, size and font; below
     // it, all of them shrink alike (see WindowFit.h).
-    explicit MainWindow(double zoom = 1.0);
+    explicit MainWindow(Zoom zoom = Zoom());
     ~MainWindow() override;
 
     // nullptr for 时钟1, which has no visible form.
     QWidget* control(Control control) const;
     Board* mainBoard() const { return mainBoard_; }
     Board* newBoardCopy();
-    double zoom() const { return zoom_; }
 
     // Runs once when the player closes the window (close box, system menu, Esc).
     void setCloseHandler(std::function<void()> handler) { onClose_ = std::move(handler); }
@@ -54,7 +55,7 @@ private:
     void refuseMaximised(Qt::WindowState state);
     bool tabFromLastUsed(const QKeyEvent& key);
 
-    double zoom_ = 1.0;
+    Zoom zoom_;
     std::map<Control, QWidget*> controls_;
     Board* mainBoard_ = nullptr;
     std::shared_ptr<const Picture> cover_;

@@ -3,9 +3,10 @@
 
 #include "ui/window/WindowFit.h"
 
-#include "ui/widgets/Zoom.h"
 #include "ui/window/Layout.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -13,25 +14,25 @@ namespace quorvel {
 
 namespace {
 
-// The client area gives way to a frame up to these sizes before the outer
-// size grows (see MainWindow::fitToFrame).
+// The client area gives way to a frame up to this width before the outer
+// width grows (see MainWindow::fitToFrame).
 constexpr int widthGiven = 8;
 
 }  // namespace
 
-QSize outerSize(double zoom)
+QSize outerSize(Zoom zoom)
 {
     const WindowLayout& layout = windowLayout();
-    return zoomed(QRect(0, 0, layout.outerWidth, layout.outerHeight), zoom).size();
+    return zoom.size(QSize(layout.outerWidth, layout.outerHeight));
 }
 
-QSize minimumClientSize(double zoom)
+QSize minimumClientSize(Zoom zoom)
 {
     const WindowLayout& layout = windowLayout();
-    return zoomed(QRect(0, 0, layout.outerWidth - widthGiven, layout.minClientHeight), zoom).size();
+    return zoom.size(QSize(layout.outerWidth - widthGiven, layout.minClientHeight));
 }
 
-double fittingZoom(const QSize& available, const QMargins& frame)
+Zoom fittingZoom(const QSize& available, const QMargins& frame)
 {
     const WindowLayout& layout = windowLayout();
     const int frameWidth = frame.left() + frame.right();
@@ -43,9 +44,36 @@ double fittingZoom(const QSize& available, const QMargins& frame)
                                   double(available.height()) / layout.outerHeight,
                                   double(available.height() - frameHeight) / layout.minClientHeight});
     if (zoom >= 1.0)
-        return 1.0;
+        return Zoom();
     // Rounded down to a thousandth, so that rounded sizes never overshoot.
-    return std::max(minimumZoom, std::floor(zoom * 1000 - 1) / 1000);
+    return Zoom(std::max(minimumZoom, std::floor(zoom * 1000 - 1) / 1000));
+}
+
+Zoom chooseWindowZoom(const FrameQuestion& askFrame)
+{
+    const QString platform = QGuiApplication::platformName();
+    const bool x11 = platform.startsWith(QLatin1String("xcb"));
+    if (!x11 && !platform.startsWith(QLatin1String("wayland")))
+        return Zoom();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return Zoom();
+    const QSize available = screen->availableGeometry().size();
+    // Larger than any desktop's frame: where the window fits even with this,
+    // nobody need be asked.
+    const QMargins generous(16, 48, 16, 16);
+    if (fittingZoom(available, generous) == Zoom())
+        return Zoom();
+    QMargins frame = generous;  // also Qt's own title bar on Wayland
+    if (x11 && askFrame)
+        if (const auto asked = askFrame()) {
+            // Device pixels to the logical pixels of a scaled desktop, up.
+            const qreal ratio = screen->devicePixelRatio();
+            auto logical = [ratio](int px) { return static_cast<int>(std::ceil(px / ratio)); };
+            frame = QMargins(logical(asked->left()), logical(asked->top()), logical(asked->right()),
+                             logical(asked->bottom()));
+        }
+    return fittingZoom(available, frame);
 }
 
 QPoint windowPlace(const QRect& screen, const QRect& available, const QSize& outer)

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 #include "assets/Assets.h"
-#include "ui/pictures/IconFile.h"
 #include "ui/pictures/PngDecoder.h"
 
 #include <gtest/gtest.h>
@@ -77,37 +76,6 @@ TEST(PngDecoder, BadBytesGiveAnErrorNotACrash)
     }
     EXPECT_FALSE(decodePng(nullptr, 100).ok());
     EXPECT_FALSE(readPngHeader(nullptr, 100).ok());
-}
-
-TEST(IconFile, FindsThe128PixelPngWithAlpha)
-{
-    const auto png = largestIconPng(assets::windowIco());
-    ASSERT_FALSE(png.empty());
-    const DecodedPicture icon = decodePng(png.data(), png.size());
-    ASSERT_TRUE(icon.ok()) << icon.error;
-    EXPECT_EQ(icon.width, 128);
-    EXPECT_EQ(icon.height, 128);
-    EXPECT_EQ(icon.rgba[3], 0);                     // transparent corner
-    EXPECT_EQ(icon.rgba[(64 * 128 + 64) * 4 + 3], 255);  // opaque globe
-    const std::uint8_t* centre = &icon.rgba[(64 * 128 + 60) * 4];
-    EXPECT_GT(centre[1], centre[0]);  // green
-    EXPECT_GT(centre[1], centre[2]);
-}
-
-TEST(IconFile, RejectsMalformedFiles)
-{
-    auto ico = bytesOf(assets::windowIco());
-    auto pointsOutside = ico;
-    pointsOutside[18] = 0xff;  // offset beyond the end
-    pointsOutside[19] = 0xff;
-    const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
-        {"empty", {}},
-        {"header only", {ico.begin(), ico.begin() + 6}},
-        {"entry past end", pointsOutside},
-        {"truncated payload", {ico.begin(), ico.begin() + 100}},
-    };
-    for (const auto& [name, bytes] : cases)
-        EXPECT_TRUE(largestIconPng(bytes).empty()) << name;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // The created window against the layout as the player should find it.
 
+#include "game/Drawing.h"
 #include "tests/support/GameFixture.h"
 #include "ui/window/Layout.h"
 
@@ -85,6 +86,8 @@ TEST_F(CreatedWindow, EveryControlHasItsPlaceSizeStateTextAndFont)
     }
     EXPECT_EQ(window.control(Control::时钟1), nullptr);
     EXPECT_EQ(context.timerPeriod(), 0);
+    // The board's row is the square the game draws in.
+    EXPECT_EQ(window.mainBoard()->size(), QSize(boardSize, boardSize));
 }
 
 TEST_F(CreatedWindow, CombosAreNonEditableListsWithTheirItems)

@@ -12,14 +12,14 @@ namespace quorvel {
 namespace {
 
 // The window's outer size at a zoom with a frame, as the window gives it.
-QSize outerWith(double zoom, const QMargins& frame)
+QSize outerWith(Zoom zoom, const QMargins& frame)
 {
     const QSize outer = outerSize(zoom), least = minimumClientSize(zoom);
     return {std::max(outer.width(), least.width() + frame.left() + frame.right()),
             std::max(outer.height(), least.height() + frame.top() + frame.bottom())};
 }
 
-bool fits(double zoom, const QSize& available, const QMargins& frame)
+bool fits(Zoom zoom, const QSize& available, const QMargins& frame)
 {
     const QSize outer = outerWith(zoom, frame);
     return outer.width() <= available.width() && outer.height() <= available.height();
@@ -48,15 +48,15 @@ TEST(WindowFit, TheZoomIsTheLargestThatFitsAndNeverBelowTheSmallest)
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const double zoom = fittingZoom(c.available, c.frame);
-        EXPECT_LE(zoom, 1.0);
-        EXPECT_GE(zoom, minimumZoom);
+        const Zoom zoom = fittingZoom(c.available, c.frame);
+        EXPECT_LE(zoom.factor(), 1.0);
+        EXPECT_GE(zoom.factor(), minimumZoom);
         if (c.expected > 0) {
-            EXPECT_DOUBLE_EQ(zoom, c.expected);
+            EXPECT_DOUBLE_EQ(zoom.factor(), c.expected);
             continue;
         }
-        EXPECT_TRUE(fits(zoom, c.available, c.frame)) << zoom;
-        EXPECT_FALSE(fits(zoom + 0.01, c.available, c.frame)) << zoom << " is not the largest";
+        EXPECT_TRUE(fits(zoom, c.available, c.frame)) << zoom.factor();
+        EXPECT_FALSE(fits(Zoom(zoom.factor() + 0.01), c.available, c.frame)) << zoom.factor() << " is not the largest";
     }
 }
 

@@ -14,6 +14,8 @@
 #include "ui/window/WindowFit.h"
 
 #include <QAccessible>
+#include <optional>
+#include <utility>
 
 namespace quorvel::test {
 namespace {
@@ -42,7 +44,7 @@ TEST_P(ZoomedWindow, EveryControlShowsAtItsZoomedPlaceInsideTheWindow)
         const QRect laidOut(entry.left, entry.top, entry.width, entry.kind == ControlKind::ComboBox
                                                                    ? w->height()
                                                                    : entry.height);
-        EXPECT_EQ(w->pos(), zoomed(laidOut, zoom()).topLeft());
+        EXPECT_EQ(w->pos(), Zoom(zoom()).rect(laidOut).topLeft());
         // Labels are laid out wider than their centred texts, up to the
         // window's edge; their ink is checked below.
         if (entry.kind != ControlKind::Label) {
@@ -64,7 +66,7 @@ TEST_P(ZoomedWindow, EveryLabelsTextIsWhole)
     auto checkShownLabels = [&](const char* when) {
         SCOPED_TRACE(when);
         for (const LayoutEntry& entry : layoutEntries()) {
-            auto* label = dynamic_cast<TransparentLabel*>(widget(entry.control));
+            auto* label = qobject_cast<TransparentLabel*>(widget(entry.control));
             if (!label || !label->isVisible())
                 continue;
             SCOPED_TRACE(entry.name());
@@ -128,6 +130,33 @@ TEST_P(ZoomedWindow, MarkersLightTheCrossingsOfSmallerBoards)
         ASSERT_GT(red, 0) << "point " << point;
         EXPECT_NEAR(sumX / red, (origin->x + markerSize / 2.0) * scale, 1.0) << "point " << point;
         EXPECT_NEAR(sumY / red, (origin->y + markerSize / 2.0) * scale, 1.0) << "point " << point;
+    }
+}
+
+// Every crossing's marker is the same size: as many red pixels, in a box of
+// the same width and height, wherever its edges fall at this zoom.
+TEST_P(ZoomedWindow, MarkersAreOneSizeOnEveryCrossing)
+{
+    for (int point = 1; point <= 16; ++point)
+        lightPoint(tk::mainBoard(), point);
+    const QImage shown = mainImage();
+    const qreal scale = pixelsPerUnit(shown);
+    std::optional<std::pair<QSize, int>> first;
+    for (int point = 1; point <= 16; ++point) {
+        const auto origin = pointOrigin(point);
+        QRect ink;
+        int red = 0;
+        for (int y = int(origin->y * scale) - 2; y < int((origin->y + markerSize) * scale) + 2; ++y)
+            for (int x = int(origin->x * scale) - 2; x < int((origin->x + markerSize) * scale) + 2; ++x)
+                if (shown.rect().contains(x, y) && isRed(shown.pixel(x, y))) {
+                    ink |= QRect(x, y, 1, 1);
+                    ++red;
+                }
+        ASSERT_GT(red, 0) << "point " << point;
+        if (!first)
+            first.emplace(ink.size(), red);
+        EXPECT_EQ(ink.size(), first->first) << "point " << point;
+        EXPECT_EQ(red, first->second) << "point " << point;
     }
 }
 
