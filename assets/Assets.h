@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 #pragma once
-// The pictures built into the executable; nothing is read from disk.
+// The pictures built into the program, by name: the files of this folder,
+// which the Qt side holds as resources; nothing is read from disk.
 
-#include <cstdint>
-#include <span>
+#include <string_view>
 
 namespace quorvel::assets {
 
-std::span<const std::uint8_t> coverPng();   // 666 x 666 grid
-std::span<const std::uint8_t> markerPng();  // 566 x 566 red disc
-std::span<const std::uint8_t> windowIco();  // 128 x 128, 32-bit with alpha
+inline constexpr std::string_view cover = "cover.png";        // 666 x 666 grid
+inline constexpr std::string_view marker = "marker.png";      // 566 x 566 red disc
+inline constexpr std::string_view windowIcon = "window.ico";  // 128 x 128, 32-bit with alpha
 
 }  // namespace quorvel::assets

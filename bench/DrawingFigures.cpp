@@ -4,6 +4,7 @@
 #include "bench/DrawingFigures.h"
 
 #include "assets/Assets.h"
+#include "ui/pictures/BuiltInPictures.h"
 #include "bench/Measure.h"
 #include "bench/Report.h"
 #include "game/Drawing.h"
@@ -28,7 +29,7 @@ void benchDrawing()
     // first lit point of a session costs on top of a normal one.
     std::vector<double> firstDisc;
     for (int i = 0; i < 10; ++i) {
-        const auto bytes = assets::markerPng();
+        const auto bytes = builtInBytes(assets::marker);
         const auto start = Steady::now();
         const auto disc = Picture::fromPng(bytes.data(), bytes.size());
         disc->scaledTo(QSize(markerSize, markerSize));

@@ -4,6 +4,7 @@
 #include "bench/StaticFirstScreen.h"
 
 #include "assets/Assets.h"
+#include "ui/pictures/BuiltInPictures.h"
 #include "game/Drawing.h"
 #include "ui/pictures/PngDecoder.h"
 #include "ui/window/Layout.h"
@@ -52,7 +53,7 @@ void buildStaticFirstScreen(QWidget& window)
         w->setFont(font);
         w->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }
-    const auto png = assets::coverPng();
+    const auto png = builtInBytes(assets::cover);
     const DecodedPicture grid = decodePng(png.data(), png.size());
     const QImage full(grid.rgba.data(), grid.width, grid.height, grid.width * 4, QImage::Format_RGBA8888);
     const QImage board = full.scaled(boardSize, boardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -29,14 +29,10 @@ void startGame()
         tk::destroyBoard(board);
     s.questionBoards.clear();
 
-    if (!s.coverImage.valid()) {
-        const auto cover = assets::coverPng();
-        s.coverImage = tk::loadPicture(cover.data(), cover.size());
-    }
-    if (!s.markerImage.valid()) {
-        const auto marker = assets::markerPng();
-        s.markerImage = tk::loadPicture(marker.data(), marker.size());
-    }
+    if (!s.coverImage.valid())
+        s.coverImage = tk::loadPicture(assets::cover);
+    if (!s.markerImage.valid())
+        s.markerImage = tk::loadPicture(assets::marker);
 
     s.nextBoardPos.x = -157;
     s.nextBoardPos.y = 3;

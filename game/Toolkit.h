@@ -77,10 +77,11 @@ void noteLitPoint(BoardHandle board, int point);
 // has played. Nothing on screen changes.
 void notePlayed(BoardHandle board, const std::vector<int>& points);
 
-// Takes PNG bytes; a new handle each call, valid until exit. Bytes that do
-// not start a valid PNG give an invalid handle; the pixels are decoded on
-// first drawing, and pixel data damaged past a sound header draws nothing.
-PictureHandle loadPicture(const std::uint8_t* bytes, std::size_t size);
+// A PNG picture built into the program, by its file name in assets/; a new
+// handle each call, valid until exit. A name of no such picture, or one whose
+// header is unsound, gives an invalid handle; the pixels are decoded on first
+// drawing, and pixel data damaged past a sound header draws nothing.
+PictureHandle loadPicture(std::string_view name);
 
 // Returns once more than ms have passed, dispatching every event meanwhile.
 // Handlers run inside it to completion, including their own waits.

@@ -49,7 +49,7 @@ private:
 
 // The picture decoded from these bytes, decoded once while anyone holds it:
 // the window's board background and the game's grid picture are the same
-// embedded bytes.
+// built-in bytes.
 std::shared_ptr<const Picture> sharedPicture(const std::uint8_t* bytes, std::size_t size);
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include "game/Toolkit.h"
 
 #include "ui/clock/Clock.h"
+#include "ui/pictures/BuiltInPictures.h"
 #include "ui/pictures/Picture.h"
 #include "ui/toolkit/ToolkitContext.h"
 #include "ui/widgets/Board.h"
@@ -275,12 +276,12 @@ void writeText(BoardHandle board, int left, int top, std::string_view value)
         b->writeText(QPoint(left, top), qs(value));
 }
 
-PictureHandle loadPicture(const std::uint8_t* bytes, std::size_t size)
+PictureHandle loadPicture(std::string_view name)
 {
     ToolkitContext* context = ToolkitContext::current();
     if (!context)
         return {};
-    auto picture = sharedPicture(bytes, size);
+    auto picture = builtInPicture(name);
     return picture ? context->addPicture(std::move(picture)) : PictureHandle{};
 }
 

@@ -4,7 +4,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "assets/Assets.h"
-#include "ui/pictures/IconFile.h"
+#include "ui/pictures/BuiltInPictures.h"
 #include "ui/pictures/Picture.h"
 #include "ui/widgets/Board.h"
 #include "ui/widgets/DropDownList.h"
@@ -55,12 +55,11 @@ MainWindow::MainWindow(Zoom zoom)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
 
-    const QIcon icon = iconFromIcoFile(assets::windowIco());
+    const QIcon icon = builtInIcon(assets::windowIcon);
     if (!icon.isNull())
         setWindowIcon(icon);
 
-    const auto cover = assets::coverPng();
-    cover_ = sharedPicture(cover.data(), cover.size());
+    cover_ = builtInPicture(assets::cover);
     if (cover_)
         cover_->prefetch();  // every board's background, needed for the first paint
 

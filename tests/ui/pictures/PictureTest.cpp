@@ -4,6 +4,7 @@
 // worker thread or on first use.
 
 #include "assets/Assets.h"
+#include "ui/pictures/BuiltInPictures.h"
 #include "ui/pictures/Picture.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 TEST(Picture, APrefetchedPictureScalesLikeOneDecodedOnFirstUse)
 {
-    for (const auto bytes : {assets::coverPng(), assets::markerPng()}) {
+    for (const auto bytes : {builtInBytes(assets::cover), builtInBytes(assets::marker)}) {
         const auto plain = Picture::fromPng(bytes.data(), bytes.size());
         const auto prefetched = Picture::fromPng(bytes.data(), bytes.size());
         ASSERT_TRUE(plain && prefetched);
@@ -31,7 +32,7 @@ TEST(Picture, ADroppedPrefetchWaitsForItsDecode)
 {
     // Destroying a picture mid-decode must neither crash nor leave the worker
     // reading freed bytes (the sanitizer build catches the latter).
-    const auto bytes = assets::coverPng();
+    const auto bytes = builtInBytes(assets::cover);
     for (int i = 0; i < 4; ++i)
         Picture::fromPng(bytes.data(), bytes.size())->prefetch();
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 #include "assets/Assets.h"
+#include "ui/pictures/BuiltInPictures.h"
 #include "ui/pictures/PngDecoder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ TEST(PngDecoder, DecodesTheShippedPicturesOpaqueAtTheirSizes)
         int side;
         std::uint8_t field[3];
     };
-    const Case cases[] = {{assets::coverPng(), 666, {254, 254, 251}}, {assets::markerPng(), 566, {255, 255, 252}}};
+    const Case cases[] = {{builtInBytes(assets::cover), 666, {254, 254, 251}}, {builtInBytes(assets::marker), 566, {255, 255, 252}}};
     for (const Case& c : cases) {
         const DecodedPicture picture = decodePng(c.bytes.data(), c.bytes.size());
         ASSERT_TRUE(picture.ok()) << picture.error;
@@ -35,7 +36,7 @@ TEST(PngDecoder, DecodesTheShippedPicturesOpaqueAtTheirSizes)
         EXPECT_EQ(picture.rgba[corner + 1], c.field[1]);
         EXPECT_EQ(picture.rgba[corner + 2], c.field[2]);
     }
-    const auto marker = decodePng(assets::markerPng().data(), assets::markerPng().size());
+    const auto marker = decodePng(builtInBytes(assets::marker).data(), builtInBytes(assets::marker).size());
     const std::size_t centre = (283 * 566 + 283) * 4;
     EXPECT_EQ(marker.rgba[centre], 255);
     EXPECT_EQ(marker.rgba[centre + 1], 1);
@@ -44,7 +45,7 @@ TEST(PngDecoder, DecodesTheShippedPicturesOpaqueAtTheirSizes)
 
 TEST(PngDecoder, BadBytesGiveAnErrorNotACrash)
 {
-    const auto good = bytesOf(assets::coverPng());
+    const auto good = bytesOf(builtInBytes(assets::cover));
     auto truncated = std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2);
     auto corrupted = good;
     for (std::size_t i = 60; i < corrupted.size() - 20; i += 97)

@@ -5,6 +5,8 @@
 #include "tests/support/GameFixture.h"
 
 #include "assets/Assets.h"
+#include "ui/pictures/BuiltInPictures.h"
+#include "ui/pictures/Picture.h"
 #include "game/Drawing.h"
 
 #include <QApplication>
@@ -15,7 +17,15 @@
 namespace quorvel::test {
 namespace {
 
-class BoardTest : public GameFixture {};
+class BoardTest : public GameFixture {
+protected:
+    // A picture of the test's own bytes, as the game gets one of its own.
+    PictureHandle load(const std::uint8_t* bytes, std::size_t size)
+    {
+        auto picture = sharedPicture(bytes, size);
+        return picture ? context->addPicture(std::move(picture)) : PictureHandle{};
+    }
+};
 
 // What makes 画板1 (keeping no drawing) lose a lit point, and what must not:
 // only the window system losing the pixels, a restore from minimised and the
@@ -103,11 +113,13 @@ TEST_F(BoardTest, ClearShowsTheBackgroundAgain)
     EXPECT_NE(image(1), before);  // the number is gone too
 }
 
-TEST_F(BoardTest, APictureWhosePixelsAreDamagedDrawsNothing)
+TEST_F(BoardTest, APictureOfNoSuchNameOrWhosePixelsAreDamagedDrawsNothing)
 {
-    const auto good = assets::markerPng();
+    EXPECT_FALSE(tk::loadPicture("missing.png").valid());
+    EXPECT_TRUE(tk::loadPicture(assets::marker).valid());
+    const auto good = builtInBytes(assets::marker);
     const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
-    const PictureHandle damaged = tk::loadPicture(truncated.data(), truncated.size());
+    const PictureHandle damaged = load(truncated.data(), truncated.size());
     ASSERT_TRUE(damaged.valid());  // the header is sound; the pixels are read on first drawing
     const QImage before = image(1);
     tk::drawPicture(questionBoard(1), damaged, 0, 0, 15, 15);
@@ -129,7 +141,7 @@ TEST_F(BoardTest, StretchingAveragesPixelsAndBlendsTransparencyOverWhite)
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(picture.save(&buffer, "PNG"));
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(png.constData());
-    const PictureHandle handle = tk::loadPicture(bytes, static_cast<std::size_t>(png.size()));
+    const PictureHandle handle = load(bytes, static_cast<std::size_t>(png.size()));
     ASSERT_TRUE(handle.valid());
 
     tk::drawPicture(questionBoard(1), handle, 20, 20, 2, 2);  // half size: 2 x 2 source pixels each
