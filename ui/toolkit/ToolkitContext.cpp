@@ -43,7 +43,7 @@ void ToolkitContext::attach(std::unique_ptr<MainWindow> window)
 {
     window_ = std::move(window);
     boards_[mainBoardId] = window_->mainBoard();
-    window_->setCloseHandler([this] { markClosed(); });
+    QObject::connect(window_.get(), &MainWindow::closed, window_.get(), [this] { markClosed(); });
 }
 
 void ToolkitContext::destroyWindow()

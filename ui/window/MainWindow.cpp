@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QWindow>
+#include <utility>
 
 namespace quorvel {
 
@@ -180,8 +181,8 @@ Board* MainWindow::newBoardCopy()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (auto handler = std::exchange(onClose_, nullptr))
-        handler();
+    if (!std::exchange(closed_, true))
+        emit closed();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -7,7 +7,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -37,8 +36,9 @@ public:
     Board* mainBoard() const { return mainBoard_; }
     Board* newBoardCopy();
 
-    // Runs once when the player closes the window (close box, system menu, Esc).
-    void setCloseHandler(std::function<void()> handler) { onClose_ = std::move(handler); }
+signals:
+    // Once, when the player closes the window (close box, system menu, Esc).
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,7 +59,7 @@ private:
     std::map<Control, QWidget*> controls_;
     Board* mainBoard_ = nullptr;
     std::shared_ptr<const Picture> cover_;
-    std::function<void()> onClose_;
+    bool closed_ = false;
     QSize frameMargins_;
     bool onWayland_ = false;
     bool stateWatched_ = false;
