@@ -30,7 +30,7 @@ namespace {
 // its text, which is where a screen reader reads what a closed box shows.
 // It has no value interface: Qt then reports a change of item the way a
 // screen reader expects of a combo box (which, with no selection interface
-// on this bridge, it does not speak; the window announces a keyboard step).
+// on this bridge, it does not speak; the observer announces a keyboard step).
 class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit DropDownAccessible(DropDownList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
