@@ -56,10 +56,6 @@ MainWindow::MainWindow(Zoom zoom)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
 
-    const QIcon icon = builtInIcon(assets::windowIcon);
-    if (!icon.isNull())
-        setWindowIcon(icon);
-
     cover_ = builtInPicture(assets::cover);
     if (cover_)
         cover_->prefetch();  // every board's background, needed for the first paint
@@ -183,6 +179,22 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
     if (!std::exchange(closed_, true))
         emit closed();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // The icon comes once the window has painted: reading it loads Qt's ICO
+    // plugin, a millisecond the player would otherwise wait for the window.
+    if (event->type() == QEvent::Paint && !std::exchange(iconSet_, true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QIcon icon = builtInIcon(assets::windowIcon);
+                if (!icon.isNull())
+                    setWindowIcon(icon);
+            },
+            Qt::QueuedConnection);
+    return QWidget::event(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -42,6 +42,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -60,6 +61,7 @@ private:
     Board* mainBoard_ = nullptr;
     std::shared_ptr<const Picture> cover_;
     bool closed_ = false;
+    bool iconSet_ = false;
     QSize frameMargins_;
     bool onWayland_ = false;
     bool stateWatched_ = false;

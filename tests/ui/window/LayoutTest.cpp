@@ -132,8 +132,10 @@ TEST_F(CreatedWindow, WindowIsFixedTitledWithIconAndNoMaximiseBox)
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(window.windowIcon().isNull());
-    EXPECT_EQ(window.windowIcon().availableSizes().value(0), QSize(128, 128));
+    // The icon follows the first paint.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowIcon().availableSizes().value(0) == QSize(128, 128); }));
 }
 
 TEST(TableCursor, SelectsClearsAndIgnoresRowsPastTheEnd)
