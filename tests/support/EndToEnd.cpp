@@ -258,10 +258,24 @@ bool exitedCleanly(std::optional<int> status)
     return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
+namespace {
+
+// A round that stops says where, and keeps what the screen showed then.
+bool stoppedAt(const char* step)
+{
+    const std::string kept = "/tmp/quorvel-e2e-stopped-" + std::to_string(getpid()) + ".png";
+    screenshot().save(QString::fromStdString(kept));
+    std::fprintf(stderr, "the round stopped waiting for %s; the screen then: %s\n", step, kept.c_str());
+    return false;
+}
+
+}  // namespace
+
 bool observeUntilTheQuiz(const Window& window)
 {
     clickAt(window, startObservingX, startObservingY);
-    return seenWithin(20s, [&](const QImage& s) { return darkPixels(s, window, 965, 420, 86, 30) > 20; });
+    return seenWithin(20s, [&](const QImage& s) { return darkPixels(s, window, 965, 420, 86, 30) > 20; }) ||
+           stoppedAt("随机出题's caption, the observation's end");
 }
 
 bool playToTheVerification(const Window& window)
@@ -276,11 +290,12 @@ bool playToTheVerification(const Window& window)
     // watch would leave it to go on drawing afterwards, and a fixed time is
     // too short on a busy machine.
     if (!seenWithin(5s, [&](const QImage& s) { return darkPixels(s, window, 1180, 700, 110, 50) > 20; }))
-        return false;
+        return stoppedAt("验证答案's caption, the watch's start");
     if (!seenWithin(15s, [&](const QImage& s) { return darkPixels(s, window, 1280, 516, 75, 72) == 0; }))
-        return false;
+        return stoppedAt("the watch's closing message");
     clickAt(window, verifyX, verifyY);
-    return seenWithin(3s, [&](const QImage& s) { return darkPixels(s, window, 1176, 584, 120, 100) > 200; });
+    return seenWithin(3s, [&](const QImage& s) { return darkPixels(s, window, 1176, 584, 120, 100) > 200; }) ||
+           stoppedAt("the correct answer");
 }
 
 }  // namespace quorvel::e2e
