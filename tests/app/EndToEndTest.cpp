@@ -57,7 +57,7 @@ TEST(EndToEnd, ObservationLightsBoardOneAndLaterBoardThree)
 TEST(EndToEnd, AWholeGameEndsWithEveryPatternRevealed)
 {
     Game game;
-    const auto window = findWindow(game);
+    auto window = findWindow(game);
     ASSERT_TRUE(window);
     ASSERT_TRUE(observeUntilTheQuiz(*window));
     clickAt(*window, pickX, pickY);
@@ -103,7 +103,7 @@ TEST(EndToEnd, ClosingInsideAWaitEndsWithStatusZeroWithinASecond)
 TEST(EndToEnd, PickInsideAnObservationWaitThenEscInsideAWatch)
 {
     Game game;
-    const auto window = findWindow(game);
+    auto window = findWindow(game);
     ASSERT_TRUE(window);
     ASSERT_TRUE(observeUntilTheQuiz(*window));
     // A second observation, and 随机出题 inside its first point wait.

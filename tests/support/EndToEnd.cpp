@@ -166,7 +166,10 @@ std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit, d
 void locate(Window& window)
 {
     // xwininfo translates to root coordinates through the server; xdotool's
-    // geometry counts a window manager's frame twice.
+    // geometry counts a window manager's frame twice. A window found by its
+    // picture (inside a Wayland compositor) has no X window to ask.
+    if (window.id.empty())
+        return;
     const std::string info = run("xwininfo -id " + window.id);
     const auto x = info.find("Absolute upper-left X:");
     const auto y = info.find("Absolute upper-left Y:");
@@ -271,17 +274,19 @@ bool stoppedAt(const char* step)
 
 }  // namespace
 
-bool observeUntilTheQuiz(const Window& window)
+bool observeUntilTheQuiz(Window& window)
 {
+    locate(window);
     clickAt(window, startObservingX, startObservingY);
     return seenWithin(20s, [&](const QImage& s) { return darkPixels(s, window, 965, 420, 86, 30) > 20; }) ||
            stoppedAt("随机出题's caption, the observation's end");
 }
 
-bool playToTheVerification(const Window& window)
+bool playToTheVerification(Window& window)
 {
     if (!observeUntilTheQuiz(window))
         return false;
+    locate(window);
     clickAt(window, pickX, pickY);
     clickAt(window, watchX, watchY);
     // 验证答案 shows its caption once the watch has begun. The watch has ended
@@ -293,6 +298,7 @@ bool playToTheVerification(const Window& window)
         return stoppedAt("验证答案's caption, the watch's start");
     if (!seenWithin(15s, [&](const QImage& s) { return darkPixels(s, window, 1280, 516, 75, 72) == 0; }))
         return stoppedAt("the watch's closing message");
+    locate(window);
     clickAt(window, verifyX, verifyY);
     return seenWithin(3s, [&](const QImage& s) { return darkPixels(s, window, 1176, 584, 120, 100) > 200; }) ||
            stoppedAt("the correct answer");

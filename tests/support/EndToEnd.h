@@ -104,10 +104,12 @@ constexpr int watchX = 1224 + 72, watchY = 443 + 28;
 constexpr int verifyX = 1176 + 60, verifyY = 692 + 32;
 
 // Plays the first game's observation through; the quiz buttons appear after
-// the third question, 随机出题 showing its dark caption.
-bool observeUntilTheQuiz(const Window& window);
+// the third question, 随机出题 showing its dark caption. Each click goes where
+// the window shows then, as a player looks before clicking: a window manager
+// may still move the window after it first appeared.
+bool observeUntilTheQuiz(Window& window);
 // Then a pick, a watch to its end and a verification: every board and 画板1
 // show a whole pattern.
-bool playToTheVerification(const Window& window);
+bool playToTheVerification(Window& window);
 
 }  // namespace quorvel::e2e
