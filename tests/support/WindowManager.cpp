@@ -121,7 +121,12 @@ std::string WindowManager::said() const
 
 std::string WindowManager::report()
 {
-    std::string said = name_ + ": ";
+    const char* display = std::getenv("DISPLAY");
+    std::string said = "display " + std::string(display ? display : "(none)") + ", " +
+                       (run("xwininfo -root >/dev/null 2>&1 && echo yes").find("yes") != std::string::npos
+                            ? "reachable"
+                            : "unreachable") +
+                       "; " + name_ + ": ";
     if (!process_)
         said += "not started, another manager still runs: " + runningWindowManager();
     else if (process_->running())

@@ -17,6 +17,12 @@ work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/log" &
 server=$!
 stop() {
+  # A server that ended before the command did is why the command could not
+  # reach it: say so, with what the server wrote.
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "xserver.sh: Xvfb on :$(head -n 1 "$work/display" 2>/dev/null) ended before the test did:" >&2
+    cat "$work/log" >&2
+  fi
   kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
   rm -rf "$work"
 }
