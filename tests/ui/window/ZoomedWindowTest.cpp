@@ -14,13 +14,38 @@
 #include "ui/window/WindowFit.h"
 
 #include <QAccessible>
-#include <optional>
-#include <utility>
+#include <QPointF>
 
 namespace quorvel::test {
 namespace {
 
 using C = Control;
+
+// A lit marker's red ink as a board shows it: where, how much, and its centre.
+struct MarkerInk {
+    QRect box;
+    int red = 0;
+    QPointF centre;
+};
+
+MarkerInk markerInk(const QImage& shown, int point)
+{
+    const qreal scale = pixelsPerUnit(shown);
+    const auto origin = pointOrigin(point);
+    MarkerInk ink;
+    double sumX = 0, sumY = 0;
+    for (int y = int(origin->y * scale) - 2; y < int((origin->y + markerSize) * scale) + 2; ++y)
+        for (int x = int(origin->x * scale) - 2; x < int((origin->x + markerSize) * scale) + 2; ++x)
+            if (shown.rect().contains(x, y) && isRed(shown.pixel(x, y))) {
+                ink.box |= QRect(x, y, 1, 1);
+                sumX += x + 0.5;
+                sumY += y + 0.5;
+                ++ink.red;
+            }
+    if (ink.red > 0)
+        ink.centre = QPointF(sumX / ink.red, sumY / ink.red);
+    return ink;
+}
 
 class ZoomedWindow : public GameFixture, public ::testing::WithParamInterface<double> {
 protected:
@@ -118,18 +143,10 @@ TEST_P(ZoomedWindow, MarkersLightTheCrossingsOfSmallerBoards)
     const qreal scale = pixelsPerUnit(shown);
     for (int point : questions[0]) {
         const auto origin = pointOrigin(point);
-        double sumX = 0, sumY = 0;
-        int red = 0;
-        for (int y = int(origin->y * scale) - 2; y < int((origin->y + markerSize) * scale) + 2; ++y)
-            for (int x = int(origin->x * scale) - 2; x < int((origin->x + markerSize) * scale) + 2; ++x)
-                if (shown.rect().contains(x, y) && isRed(shown.pixel(x, y))) {
-                    sumX += x + 0.5;
-                    sumY += y + 0.5;
-                    ++red;
-                }
-        ASSERT_GT(red, 0) << "point " << point;
-        EXPECT_NEAR(sumX / red, (origin->x + markerSize / 2.0) * scale, 1.0) << "point " << point;
-        EXPECT_NEAR(sumY / red, (origin->y + markerSize / 2.0) * scale, 1.0) << "point " << point;
+        const MarkerInk ink = markerInk(shown, point);
+        ASSERT_GT(ink.red, 0) << "point " << point;
+        EXPECT_NEAR(ink.centre.x(), (origin->x + markerSize / 2.0) * scale, 1.0) << "point " << point;
+        EXPECT_NEAR(ink.centre.y(), (origin->y + markerSize / 2.0) * scale, 1.0) << "point " << point;
     }
 }
 
@@ -140,23 +157,12 @@ TEST_P(ZoomedWindow, MarkersAreOneSizeOnEveryCrossing)
     for (int point = 1; point <= 16; ++point)
         lightPoint(tk::mainBoard(), point);
     const QImage shown = mainImage();
-    const qreal scale = pixelsPerUnit(shown);
-    std::optional<std::pair<QSize, int>> first;
-    for (int point = 1; point <= 16; ++point) {
-        const auto origin = pointOrigin(point);
-        QRect ink;
-        int red = 0;
-        for (int y = int(origin->y * scale) - 2; y < int((origin->y + markerSize) * scale) + 2; ++y)
-            for (int x = int(origin->x * scale) - 2; x < int((origin->x + markerSize) * scale) + 2; ++x)
-                if (shown.rect().contains(x, y) && isRed(shown.pixel(x, y))) {
-                    ink |= QRect(x, y, 1, 1);
-                    ++red;
-                }
-        ASSERT_GT(red, 0) << "point " << point;
-        if (!first)
-            first.emplace(ink.size(), red);
-        EXPECT_EQ(ink.size(), first->first) << "point " << point;
-        EXPECT_EQ(red, first->second) << "point " << point;
+    const MarkerInk first = markerInk(shown, 1);
+    ASSERT_GT(first.red, 0);
+    for (int point = 2; point <= 16; ++point) {
+        const MarkerInk ink = markerInk(shown, point);
+        EXPECT_EQ(ink.box.size(), first.box.size()) << "point " << point;
+        EXPECT_EQ(ink.red, first.red) << "point " << point;
     }
 }
 
