@@ -11,6 +11,7 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace quorvel::e2e {
 
@@ -49,6 +50,37 @@ bool waitUntil(std::chrono::milliseconds limit, Done done)
     return done();
 }
 
+std::vector<xcb_atom_t> rootProperties()
+{
+    std::vector<xcb_atom_t> found;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(c)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        if (xcb_list_properties_reply_t* reply = xcb_list_properties_reply(c, xcb_list_properties(c, root), nullptr)) {
+            const xcb_atom_t* atoms = xcb_list_properties_atoms(reply);
+            found.assign(atoms, atoms + xcb_list_properties_atoms_length(reply));
+            std::free(reply);
+        }
+    }
+    xcb_disconnect(c);
+    return found;
+}
+
+// Deletes the root's properties that are not among those kept.
+void deleteRootPropertiesBut(const std::vector<xcb_atom_t>& kept)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(c)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        for (const xcb_atom_t property : rootProperties())
+            if (std::find(kept.begin(), kept.end(), property) == kept.end())
+                xcb_delete_property(c, root, property);
+        // A round trip, so the deletions are done when this returns.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    xcb_disconnect(c);
+}
+
 std::vector<std::string> commandOf(const std::string& name)
 {
     // mutter needs a session bus of its own; the X server gives it no Wayland.
@@ -81,26 +113,14 @@ WindowManager::WindowManager(const std::string& name, std::chrono::seconds limit
     errors_ = home_ + "/stderr";
     if (!waitUntil(limit, [] { return checkWindow().empty(); }))
         return;
-    // Now and then, beside other tests' X servers, openbox has ended at once
-    // with status 1 (its words went to a log all openboxes of the user
-    // shared, before each has a folder of its own); a desktop session starts
-    // its window manager again when it ends, and so does this, twice at most,
-    // and the report says so.
-    for (int attempt = 0; attempt < 3 && !ready_; ++attempt) {
-        process_.emplace(commandOf(name),
-                         std::vector<std::string>{"XDG_CACHE_HOME=" + home_ + "/cache",
-                                                  "XDG_CONFIG_HOME=" + home_ + "/config"},
-                         errors_);
-        ready_ = waitUntil(limit, [&] {
-            return runningWindowManager().find(name_) != std::string::npos || !process_->running();
-        }) && process_->running();
-        if (ready_ || process_->running())
-            break;
-        ++endedAtOnce_;
-        // Said at once, so that a run that passes still shows it.
-        std::fprintf(stderr, "window manager %s ended at once (wait status %d); it wrote: %s\n", name_.c_str(),
-                     process_->status().value_or(-1), said().c_str());
-    }
+    rootAsFound_ = rootProperties();
+    process_.emplace(commandOf(name),
+                     std::vector<std::string>{"XDG_CACHE_HOME=" + home_ + "/cache",
+                                              "XDG_CONFIG_HOME=" + home_ + "/config"},
+                     errors_);
+    ready_ = waitUntil(limit, [&] {
+        return runningWindowManager().find(name_) != std::string::npos || !process_->running();
+    }) && process_->running();
     if (ready_)
         check_ = checkWindow();
 }
@@ -110,6 +130,13 @@ WindowManager::~WindowManager()
     process_.reset();  // the manager's process group
     if (!check_.empty())
         waitUntil(std::chrono::seconds(10), [&] { return !windowExists(check_); });
+    // The X server does not reset between a test's clients (see
+    // xserver.sh), so what the manager and its clients wrote on the root
+    // (the work area, the supported hints, the check window's name) would
+    // outlive them and tell the next manager's test that it had already set
+    // them. The root goes back to what this manager found.
+    if (process_)
+        deleteRootPropertiesBut(rootAsFound_);
     if (!home_.empty())
         std::filesystem::remove_all(home_);
 }
@@ -133,7 +160,6 @@ std::string WindowManager::report()
         said += "running";
     else
         said += "ended with wait status " + std::to_string(process_->status().value_or(-1));
-    said += "; ended at once " + std::to_string(endedAtOnce_) + " times";
     said += "; it wrote: " + this->said();
     said += "; windows: " + run("xwininfo -root -children 2>&1 | grep '^ *0x' | tr -s ' ' | tr '\\n' ';'");
     return said;

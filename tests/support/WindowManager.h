@@ -8,8 +8,10 @@
 #include "tests/support/EndToEnd.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvel::e2e {
 
@@ -21,8 +23,9 @@ public:
     // window the root names exists and carries its name. A check window left
     // named on the root by a manager that has gone says nothing.
     explicit WindowManager(const std::string& name, std::chrono::seconds limit = std::chrono::seconds(15));
-    // Ends the manager and what it started, and waits until its windows have
-    // gone from the display.
+    // Ends the manager and what it started, waits until its windows have
+    // gone from the display, and leaves the root's properties as it found
+    // them.
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
@@ -40,8 +43,8 @@ private:
     std::string errors_;
     std::string check_;
     std::optional<Process> process_;
+    std::vector<std::uint32_t> rootAsFound_;  // the root's property atoms
     bool ready_ = false;
-    int endedAtOnce_ = 0;
 };
 
 // The window manager running on the display, by its own word: the name its

@@ -9,12 +9,20 @@
 # first number whose lock it can create, so two servers started at once, by
 # this suite or by another checkout's, never meet on one number, and a stale
 # lock of a server that died is taken over by the server, not guessed at.
+#
+# -noreset: by default the server resets whenever its last client leaves, and
+# between two commands of a test there often is none (an xdotool, then an
+# xprop). On a busy machine a client that connects during that reset is
+# refused ("unable to open display"); a window manager or an xdotool search
+# then fails for no fault of the game. Without resets the root's properties
+# outlive their clients, so the window manager helper puts them back as it
+# found them (tests/support/WindowManager.cpp).
 set -euo pipefail
 (($# >= 2)) || { echo "usage: xserver.sh WIDTHxHEIGHT COMMAND..." >&2; exit 2; }
 size=$1
 shift
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/log" &
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
 stop() {
   # A server that ended before the command did is why the command could not
