@@ -138,10 +138,11 @@ Game::Game(const std::vector<std::string>& env, const std::string& stderrPath, c
 
 std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit, double desktopScale)
 {
-    // xdotool's own wait ends early where one of its requests fails (a window
-    // going away while it looks, a busy server): it is asked again until the
-    // time is up. Both the process and the title must match (--all): mutter
-    // 48 frames a window in a client of its own, titled as the window is.
+    // xdotool's own wait ends early where one of its requests fails, as when
+    // a window goes away while it looks (the game's own frame probe does):
+    // it is asked again until the time is up. Both the process and the title
+    // must match (--all): mutter 48 frames a window in a client of its own,
+    // titled as the window is.
     const auto end = Clock::now() + limit;
     std::string id;
     do {
