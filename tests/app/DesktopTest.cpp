@@ -176,6 +176,24 @@ TEST_P(RestoreUnder, ARestoreWipesTheMainBoardAndKeepsTheQuestionBoards)
 INSTANTIATE_TEST_SUITE_P(Desktop, RestoreUnder, ::testing::Values("openbox", "mutter"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// The X server does not reset between a test's clients, so a case's window
+// manager must not hand the next case a work area, supported hints or a
+// check window it did not set itself.
+TEST(Desktop, EachWindowManagerLeavesTheRootAsItFoundIt)
+{
+    const auto rootProperties = [] { return run("xprop -root | grep -o '^[A-Za-z0-9_]*(' | sort"); };
+    const std::string found = rootProperties();
+    for (const char* name : {"mutter", "openbox"}) {
+        {
+            WindowManager manager(name);
+            ASSERT_TRUE(manager.ready()) << manager.report();
+            ASSERT_NE(run("xprop -root _NET_WORKAREA").find('='), std::string::npos) << name << " set no work area";
+        }
+        EXPECT_EQ(rootProperties(), found) << "after " << name;
+        EXPECT_EQ(runningWindowManager(), "") << "after " << name;
+    }
+}
+
 // Weston beside the X server, in a runtime folder of its own: headless, or
 // showing its output in an X window, where xdotool's pointer reaches it.
 class Compositor {

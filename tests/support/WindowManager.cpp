@@ -127,6 +127,7 @@ WindowManager::WindowManager(const std::string& name, std::chrono::seconds limit
 
 WindowManager::~WindowManager()
 {
+    const bool started = process_.has_value();
     process_.reset();  // the manager's process group
     if (!check_.empty())
         waitUntil(std::chrono::seconds(10), [&] { return !windowExists(check_); });
@@ -135,7 +136,7 @@ WindowManager::~WindowManager()
     // (the work area, the supported hints, the check window's name) would
     // outlive them and tell the next manager's test that it had already set
     // them. The root goes back to what this manager found.
-    if (process_)
+    if (started)
         deleteRootPropertiesBut(rootAsFound_);
     if (!home_.empty())
         std::filesystem::remove_all(home_);
