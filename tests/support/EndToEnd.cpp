@@ -269,7 +269,9 @@ bool stoppedAt(const char* step)
 {
     const std::string kept = "/tmp/quorvel-e2e-stopped-" + std::to_string(getpid()) + ".png";
     screenshot().save(QString::fromStdString(kept));
-    std::fprintf(stderr, "the round stopped waiting for %s; the screen then: %s\n", step, kept.c_str());
+    std::fprintf(stderr, "the round stopped waiting for %s; the screen then: %s; the pointer: %s; focus: %s\n", step,
+                 kept.c_str(), run("xdotool getmouselocation 2>&1 | tr -d '\\n'").c_str(),
+                 run("xdotool getwindowfocus 2>&1 | tr -d '\\n'").c_str());
     return false;
 }
 
@@ -289,6 +291,11 @@ bool playToTheVerification(Window& window)
         return false;
     locate(window);
     clickAt(window, pickX, pickY);
+    // The pick's message, two lines under 观看一遍, before the watch is
+    // clicked: a player reads it first, and a round that stops here knows
+    // the pick was not taken.
+    if (!seenWithin(5s, [&](const QImage& s) { return darkPixels(s, window, 1280, 516, 75, 72) > 20; }))
+        return stoppedAt("the pick's message");
     clickAt(window, watchX, watchY);
     // 验证答案 shows its caption once the watch has begun. The watch has ended
     // when the pick's long message beside it gives way to the short closing
