@@ -137,7 +137,9 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
     std::optional<Panel> panel;
     if (c.panel > 0) {
         panel.emplace(c.panel);
-        ASSERT_TRUE(waitUntil([&] { return workArea().top() == c.panel; })) << "the panel reserved no space";
+        ASSERT_TRUE(waitUntil([&] { return workArea().top() == c.panel; }))
+            << "the panel reserved no space: work area " << run("xprop -root _NET_WORKAREA 2>&1") << "; "
+            << manager.report();
     }
     ASSERT_TRUE(waitUntil([] { return !workArea().isEmpty(); })) << c.manager << " set no work area";
     const QRect available = workArea();

@@ -264,13 +264,22 @@ bool exitedCleanly(std::optional<int> status)
 
 namespace {
 
-// A round that stops says where, and keeps what the screen showed then.
-bool stoppedAt(const char* step)
+// A round that stops says where, and keeps what the screen showed then, what
+// the window itself held (a compositing manager shows the window's picture
+// as it last painted it, not necessarily what the game has drawn since), and
+// the screen a few seconds later.
+bool stoppedAt(const Window& window, const char* step)
 {
-    const std::string kept = "/tmp/quorvel-e2e-stopped-" + std::to_string(getpid()) + ".png";
-    screenshot().save(QString::fromStdString(kept));
-    std::fprintf(stderr, "the round stopped waiting for %s; the screen then: %s; the pointer: %s; focus: %s\n", step,
-                 kept.c_str(), run("xdotool getmouselocation 2>&1 | tr -d '\\n'").c_str(),
+    const std::string kept = "/tmp/quorvel-e2e-stopped-" + std::to_string(getpid());
+    screenshot().save(QString::fromStdString(kept + ".png"));
+    if (!window.id.empty())
+        run("import -window " + window.id + " " + kept + "-window.png");
+    std::this_thread::sleep_for(3s);
+    screenshot().save(QString::fromStdString(kept + "-later.png"));
+    std::fprintf(stderr,
+                 "the round stopped waiting for %s; the screen then, the window's own picture and the screen 3 s "
+                 "later: %s{,-window,-later}.png; the pointer: %s; focus: %s\n",
+                 step, kept.c_str(), run("xdotool getmouselocation 2>&1 | tr -d '\\n'").c_str(),
                  run("xdotool getwindowfocus 2>&1 | tr -d '\\n'").c_str());
     return false;
 }
@@ -282,7 +291,7 @@ bool observeUntilTheQuiz(Window& window)
     locate(window);
     clickAt(window, startObservingX, startObservingY);
     return seenWithin(20s, [&](const QImage& s) { return darkPixels(s, window, 965, 420, 86, 30) > 20; }) ||
-           stoppedAt("随机出题's caption, the observation's end");
+           stoppedAt(window, "随机出题's caption, the observation's end");
 }
 
 bool playToTheVerification(Window& window)
@@ -295,7 +304,7 @@ bool playToTheVerification(Window& window)
     // clicked: a player reads it first, and a round that stops here knows
     // the pick was not taken.
     if (!seenWithin(5s, [&](const QImage& s) { return darkPixels(s, window, 1280, 516, 75, 72) > 20; }))
-        return stoppedAt("the pick's message");
+        return stoppedAt(window, "the pick's message");
     clickAt(window, watchX, watchY);
     // 验证答案 shows its caption once the watch has begun. The watch has ended
     // when the pick's long message beside it gives way to the short closing
@@ -303,13 +312,13 @@ bool playToTheVerification(Window& window)
     // watch would leave it to go on drawing afterwards, and a fixed time is
     // too short on a busy machine.
     if (!seenWithin(5s, [&](const QImage& s) { return darkPixels(s, window, 1180, 700, 110, 50) > 20; }))
-        return stoppedAt("验证答案's caption, the watch's start");
+        return stoppedAt(window, "验证答案's caption, the watch's start");
     if (!seenWithin(15s, [&](const QImage& s) { return darkPixels(s, window, 1280, 516, 75, 72) == 0; }))
-        return stoppedAt("the watch's closing message");
+        return stoppedAt(window, "the watch's closing message");
     locate(window);
     clickAt(window, verifyX, verifyY);
     return seenWithin(3s, [&](const QImage& s) { return darkPixels(s, window, 1176, 584, 120, 100) > 200; }) ||
-           stoppedAt("the correct answer");
+           stoppedAt(window, "the correct answer");
 }
 
 }  // namespace quorvel::e2e
