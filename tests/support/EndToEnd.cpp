@@ -264,6 +264,34 @@ bool exitedCleanly(std::optional<int> status)
 
 namespace {
 
+// Whether the screen shows the window's own picture where it stands: a bare
+// stretch of its face is light. A compositing manager may show something
+// else there for a while: mutter fades a new window in from a smaller,
+// see-through picture, and on a busy machine that picture can stay on the
+// screen for seconds, with the dark desktop where the window's controls will
+// be. Ink counted then would be the desktop's.
+bool showsTheWindow(const QImage& shot, const Window& w)
+{
+    const QRect face = onScreen(w, 560, 640, 200, 80) & shot.rect();
+    if (face.isEmpty())
+        return false;
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int x = face.left(); x <= face.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < 200)
+                return false;
+    return true;
+}
+
+// Whether the dark ink in a place of the window comes to hold, counted only
+// on screens that show the window.
+template <typename Holds>
+bool inkSeenWithin(std::chrono::milliseconds limit, const Window& w, const QRect& place, Holds holds)
+{
+    return seenWithin(limit, [&](const QImage& s) {
+        return showsTheWindow(s, w) && holds(darkPixels(s, w, place.x(), place.y(), place.width(), place.height()));
+    });
+}
+
 // A round that stops says where, and keeps what the screen showed then, what
 // the window itself held (a compositing manager shows the window's picture
 // as it last painted it, not necessarily what the game has drawn since), and
@@ -290,7 +318,7 @@ bool observeUntilTheQuiz(Window& window)
 {
     locate(window);
     clickAt(window, startObservingX, startObservingY);
-    return seenWithin(20s, [&](const QImage& s) { return darkPixels(s, window, 965, 420, 86, 30) > 20; }) ||
+    return inkSeenWithin(20s, window, {965, 420, 86, 30}, [](int ink) { return ink > 20; }) ||
            stoppedAt(window, "随机出题's caption, the observation's end");
 }
 
@@ -303,7 +331,7 @@ bool playToTheVerification(Window& window)
     // The pick's message, two lines under 观看一遍, before the watch is
     // clicked: a player reads it first, and a round that stops here knows
     // the pick was not taken.
-    if (!seenWithin(5s, [&](const QImage& s) { return darkPixels(s, window, 1280, 516, 75, 72) > 20; }))
+    if (!inkSeenWithin(5s, window, {1280, 516, 75, 72}, [](int ink) { return ink > 20; }))
         return stoppedAt(window, "the pick's message");
     clickAt(window, watchX, watchY);
     // 验证答案 shows its caption once the watch has begun. The watch has ended
@@ -311,13 +339,13 @@ bool playToTheVerification(Window& window)
     // one, whose lines end further left: a verification clicked inside the
     // watch would leave it to go on drawing afterwards, and a fixed time is
     // too short on a busy machine.
-    if (!seenWithin(5s, [&](const QImage& s) { return darkPixels(s, window, 1180, 700, 110, 50) > 20; }))
+    if (!inkSeenWithin(5s, window, {1180, 700, 110, 50}, [](int ink) { return ink > 20; }))
         return stoppedAt(window, "验证答案's caption, the watch's start");
-    if (!seenWithin(15s, [&](const QImage& s) { return darkPixels(s, window, 1280, 516, 75, 72) == 0; }))
+    if (!inkSeenWithin(15s, window, {1280, 516, 75, 72}, [](int ink) { return ink == 0; }))
         return stoppedAt(window, "the watch's closing message");
     locate(window);
     clickAt(window, verifyX, verifyY);
-    return seenWithin(3s, [&](const QImage& s) { return darkPixels(s, window, 1176, 584, 120, 100) > 200; }) ||
+    return inkSeenWithin(3s, window, {1176, 584, 120, 100}, [](int ink) { return ink > 200; }) ||
            stoppedAt(window, "the correct answer");
 }
 
