@@ -324,6 +324,8 @@ bool observeUntilTheQuiz(Window& window)
 
 bool playToTheVerification(Window& window)
 {
+    // Where the pick's long message ends, right of the closing message's end.
+    const QRect pickMessageEnd(1280, 516, 75, 72);
     if (!observeUntilTheQuiz(window))
         return false;
     locate(window);
@@ -331,7 +333,7 @@ bool playToTheVerification(Window& window)
     // The pick's message, two lines under 观看一遍, before the watch is
     // clicked: a player reads it first, and a round that stops here knows
     // the pick was not taken.
-    if (!inkSeenWithin(5s, window, {1280, 516, 75, 72}, [](int ink) { return ink > 20; }))
+    if (!inkSeenWithin(5s, window, pickMessageEnd, [](int ink) { return ink > 20; }))
         return stoppedAt(window, "the pick's message");
     clickAt(window, watchX, watchY);
     // 验证答案 shows its caption once the watch has begun. The watch has ended
@@ -341,7 +343,7 @@ bool playToTheVerification(Window& window)
     // too short on a busy machine.
     if (!inkSeenWithin(5s, window, {1180, 700, 110, 50}, [](int ink) { return ink > 20; }))
         return stoppedAt(window, "验证答案's caption, the watch's start");
-    if (!inkSeenWithin(15s, window, {1280, 516, 75, 72}, [](int ink) { return ink == 0; }))
+    if (!inkSeenWithin(15s, window, pickMessageEnd, [](int ink) { return ink == 0; }))
         return stoppedAt(window, "the watch's closing message");
     locate(window);
     clickAt(window, verifyX, verifyY);

@@ -50,34 +50,25 @@ bool waitUntil(std::chrono::milliseconds limit, Done done)
     return done();
 }
 
-std::vector<xcb_atom_t> rootProperties()
+std::vector<xcb_atom_t> rootProperties(xcb_connection_t* c, xcb_window_t root)
 {
     std::vector<xcb_atom_t> found;
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (!xcb_connection_has_error(c)) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        if (xcb_list_properties_reply_t* reply = xcb_list_properties_reply(c, xcb_list_properties(c, root), nullptr)) {
-            const xcb_atom_t* atoms = xcb_list_properties_atoms(reply);
-            found.assign(atoms, atoms + xcb_list_properties_atoms_length(reply));
-            std::free(reply);
-        }
+    if (xcb_list_properties_reply_t* reply = xcb_list_properties_reply(c, xcb_list_properties(c, root), nullptr)) {
+        const xcb_atom_t* atoms = xcb_list_properties_atoms(reply);
+        found.assign(atoms, atoms + xcb_list_properties_atoms_length(reply));
+        std::free(reply);
     }
-    xcb_disconnect(c);
     return found;
 }
 
-// Deletes the root's properties that are not among those kept.
-void deleteRootPropertiesBut(const std::vector<xcb_atom_t>& kept)
+// Runs use(connection, root) on a short connection of its own, where the
+// display can be reached.
+template <typename Use>
+void onRoot(Use use)
 {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (!xcb_connection_has_error(c)) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        for (const xcb_atom_t property : rootProperties())
-            if (std::find(kept.begin(), kept.end(), property) == kept.end())
-                xcb_delete_property(c, root, property);
-        // A round trip, so the deletions are done when this returns.
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    }
+    if (!xcb_connection_has_error(c))
+        use(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root);
     xcb_disconnect(c);
 }
 
@@ -113,7 +104,7 @@ WindowManager::WindowManager(const std::string& name, std::chrono::seconds limit
     errors_ = home_ + "/stderr";
     if (!waitUntil(limit, [] { return checkWindow().empty(); }))
         return;
-    rootAsFound_ = rootProperties();
+    onRoot([&](xcb_connection_t* c, xcb_window_t root) { rootAsFound_ = rootProperties(c, root); });
     process_.emplace(commandOf(name),
                      std::vector<std::string>{"XDG_CACHE_HOME=" + home_ + "/cache",
                                               "XDG_CONFIG_HOME=" + home_ + "/config"},
@@ -137,7 +128,13 @@ WindowManager::~WindowManager()
     // outlive them and tell the next manager's test that it had already set
     // them. The root goes back to what this manager found.
     if (started)
-        deleteRootPropertiesBut(rootAsFound_);
+        onRoot([&](xcb_connection_t* c, xcb_window_t root) {
+            for (const xcb_atom_t property : rootProperties(c, root))
+                if (std::find(rootAsFound_.begin(), rootAsFound_.end(), property) == rootAsFound_.end())
+                    xcb_delete_property(c, root, property);
+            // A round trip, so the deletions are done when this returns.
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        });
     if (!home_.empty())
         std::filesystem::remove_all(home_);
 }
