@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 namespace quorvel::e2e {
 namespace {
@@ -140,12 +139,10 @@ TEST_P(RestoreUnder, ARestoreWipesTheMainBoardAndKeepsTheQuestionBoards)
     WindowManager manager(GetParam());
     ASSERT_TRUE(manager.ready()) << manager.report();
 
-    const std::string errors = "/tmp/quorvel-restore-" + std::to_string(getpid()) + ".err";
-    Game game({}, errors);
+    Game game;
     auto window = findWindow(game);
-    ASSERT_TRUE(window) << "no window; the game said: " << run("cat " + errors) << "; " << manager.report();
-    ASSERT_TRUE(playToTheVerification(*window)) << "the game said: " << run("cat " + errors) << "; "
-                                                << manager.report();
+    ASSERT_TRUE(window) << manager.report();
+    ASSERT_TRUE(playToTheVerification(*window)) << game.report() << manager.report();
     const QImage shown = screenshot();
     ASSERT_GT(redPixels(shown, *window, 1062, 361), 4 * 80) << "画板1 shows the pattern";
 

@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstring>
 #include <sstream>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace quorvel::e2e {
@@ -146,10 +145,9 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
 
     std::ostringstream scale;
     scale << c.scale;
-    const std::string errors = "/tmp/quorvel-screens-" + std::to_string(getpid()) + ".err";
-    Game game({"QT_SCALE_FACTOR=" + scale.str()}, errors);
+    Game game({"QT_SCALE_FACTOR=" + scale.str()});
     auto window = findWindow(game, 10s, c.scale);
-    ASSERT_TRUE(window) << "no window; the game said: " << run("cat " + errors) << "; " << manager.report();
+    ASSERT_TRUE(window) << manager.report();
     ASSERT_TRUE(waitUntil([&] {
         locate(*window);
         return available.contains(frameOf(*window));
@@ -172,7 +170,8 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
         // pixel the frame's rounding takes.
         EXPECT_NEAR(double(window->height) / window->width, 797.0 / 1369, 0.03);
     }
-    ASSERT_TRUE(playToTheVerification(*window)) << "a round could not be played by clicking where controls show";
+    ASSERT_TRUE(playToTheVerification(*window))
+        << "a round could not be played by clicking where controls show; " << game.report() << manager.report();
     const QImage shot = screenshot();
     const double area = window->zoom * window->zoom;
     EXPECT_GT(redPixels(shot, *window, 1062, 361), 4 * 60 * area) << "画板1 shows the pattern";

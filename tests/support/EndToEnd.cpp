@@ -14,6 +14,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
+#include <utility>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,12 +133,56 @@ std::vector<std::string> commandLine(const std::vector<std::string>& args)
 }
 }  // namespace
 
+namespace {
+// A file no other game writes to, in this checkout or another's.
+std::string newErrorFile()
+{
+    std::string path = "/tmp/quorvel-game-XXXXXX.err";
+    const int fd = mkstemps(path.data(), 4);
+    if (fd < 0)
+        return "/dev/null";
+    close(fd);
+    return path;
+}
+}  // namespace
+
 Game::Game(const std::vector<std::string>& env, const std::string& stderrPath, const std::vector<std::string>& args)
-    : Process(commandLine(args), env, stderrPath)
+    : Game(env, stderrPath.empty() ? newErrorFile() : stderrPath, stderrPath.empty(), args)
 {
 }
 
-std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit, double desktopScale)
+Game::Game(const std::vector<std::string>& env, std::string stderrPath, bool ownFile,
+           const std::vector<std::string>& args)
+    : Process(commandLine(args), env, stderrPath), stderrPath_(std::move(stderrPath)), ownFile_(ownFile)
+{
+}
+
+Game::~Game()
+{
+    if (ownFile_ && stderrPath_ != "/dev/null")
+        std::remove(stderrPath_.c_str());
+}
+
+std::string Game::said() const
+{
+    std::ifstream file(stderrPath_);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string Game::report()
+{
+    std::string how = "running";
+    if (!running()) {
+        const int s = status().value_or(0);
+        how = pid() <= 0          ? "never started"
+              : WIFSIGNALED(s)    ? "killed by signal " + std::to_string(WTERMSIG(s))
+                                  : "ended with status " + std::to_string(WEXITSTATUS(s));
+    }
+    return "the game: " + how + "; it said: \"" + said() + "\"; the windows on the display:\n" +
+           run("xwininfo -root -tree 2>&1 | head -n 40");
+}
+
+std::optional<Window> findWindow(Game& game, std::chrono::seconds limit, double desktopScale)
 {
     // xdotool's own wait ends early where one of its requests fails, as when
     // a window goes away while it looks (the game's own frame probe does):
@@ -152,8 +198,10 @@ std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit, d
         if (id.empty())
             std::this_thread::sleep_for(100ms);
     } while (id.empty() && Clock::now() < end);
-    if (id.empty())
+    if (id.empty()) {
+        ADD_FAILURE() << "no window of the game's within " << limit.count() << " s; " << game.report();
         return std::nullopt;
+    }
     Window window;
     window.id = id.substr(0, id.find('\n'));
     locate(window);

@@ -50,11 +50,28 @@ private:
     std::optional<int> status_;
 };
 
-// The game binary under test, with the command-line arguments given.
+// The game binary under test, with the command-line arguments given. Its
+// standard error goes to the file given, or else to a file of its own that
+// goes with it.
 class Game : public Process {
 public:
-    explicit Game(const std::vector<std::string>& env = {}, const std::string& stderrPath = "/dev/null",
+    explicit Game(const std::vector<std::string>& env = {}, const std::string& stderrPath = {},
                   const std::vector<std::string>& args = {});
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // What it has written to its standard error so far.
+    std::string said() const;
+    // How it stands (running, or how it ended), what it said and the windows
+    // on the display: what a failing test reports.
+    std::string report();
+
+private:
+    Game(const std::vector<std::string>& env, std::string stderrPath, bool ownFile,
+         const std::vector<std::string>& args);
+    std::string stderrPath_;
+    bool ownFile_;
 };
 
 // Places inside a window are given in the layout's units; the helpers below
@@ -70,7 +87,8 @@ struct Window {
 QRect onScreen(const Window& w, int left, int top, int width, int height);
 
 // The game's window; desktopScale is the QT_SCALE_FACTOR the game was given.
-std::optional<Window> findWindow(const Game& game, std::chrono::seconds limit = 10s, double desktopScale = 1.0);
+// A game without one within the limit fails the test with its report.
+std::optional<Window> findWindow(Game& game, std::chrono::seconds limit = 10s, double desktopScale = 1.0);
 // Reads the window's place again (a window manager may move it).
 void locate(Window& window);
 void clickAt(const Window& w, int x, int y);
