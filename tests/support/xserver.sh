@@ -17,6 +17,14 @@
 # then fails for no fault of the game. Without resets the root's properties
 # outlive their clients, so the window manager helper puts them back as it
 # found them (tests/support/WindowManager.cpp).
+#
+# COMMAND runs in a session bus of its own (dbus-run-session), as every
+# desktop session has one. Without it libdbus "autolaunches" one: the game's
+# accessibility bridge forks a helper, which reads /proc/self/fd before it
+# execs. In the sanitizer build that read can wait forever on the sanitizer's
+# allocator lock, held at the fork by another of the game's threads, and the
+# window never shows (3 starts in 227 under load). With a bus nothing forks,
+# and none of 300 starts hung.
 set -euo pipefail
 (($# >= 2)) || { echo "usage: xserver.sh WIDTHxHEIGHT COMMAND..." >&2; exit 2; }
 size=$1
@@ -49,5 +57,5 @@ done
 export DISPLAY=:$(head -n 1 "$work/display")
 unset XAUTHORITY WAYLAND_DISPLAY
 status=0
-"$@" || status=$?
+dbus-run-session -- "$@" || status=$?
 exit "$status"
