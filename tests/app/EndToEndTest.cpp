@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <sys/wait.h>
 
 namespace quorvel::e2e {
@@ -28,18 +27,16 @@ TEST(EndToEnd, ShowsTheWindowAndEscEndsItWithStatusZero)
 
 TEST(EndToEnd, WithoutADisplayItSaysSoAndFails)
 {
-    const std::string log = "/tmp/quorvel-e2e-nodisplay.log";
     for (const char* display : {"DISPLAY", "DISPLAY=:4093"}) {
-        Game game({display, "WAYLAND_DISPLAY"}, log);
+        Game game({display, "WAYLAND_DISPLAY"});
         const auto status = game.waitFor(10s);
         ASSERT_TRUE(status) << display;
         EXPECT_TRUE(WIFEXITED(*status)) << display << ": ended by a signal";
         EXPECT_NE(WEXITSTATUS(*status), 0) << display;
-        const std::string message = run("cat " + log);
+        const std::string message = game.said();
         EXPECT_NE(message.find("cannot open the display"), std::string::npos) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }
-    std::remove(log.c_str());
 }
 
 TEST(EndToEnd, ObservationLightsBoardOneAndLaterBoardThree)
@@ -128,7 +125,7 @@ TEST(EndToEnd, PickInsideAnObservationWaitThenEscInsideAWatch)
 TEST(EndToEnd, NoCommandLineArgumentChangesAnything)
 {
     auto firstScreen = [](const std::vector<std::string>& args, Window& window) {
-        Game game({}, "/dev/null", args);
+        Game game({}, {}, args);
         const auto found = findWindow(game);
         if (!found)
             return QImage();
