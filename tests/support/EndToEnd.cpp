@@ -131,9 +131,7 @@ std::vector<std::string> commandLine(const std::vector<std::string>& args)
     line.insert(line.end(), args.begin(), args.end());
     return line;
 }
-}  // namespace
 
-namespace {
 // A file no other game writes to, in this checkout or another's.
 std::string newErrorFile()
 {

@@ -58,8 +58,6 @@ public:
     explicit Game(const std::vector<std::string>& env = {}, const std::string& stderrPath = {},
                   const std::vector<std::string>& args = {});
     ~Game();
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
 
     // What it has written to its standard error so far.
     std::string said() const;
