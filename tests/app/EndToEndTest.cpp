@@ -125,7 +125,7 @@ TEST(EndToEnd, PickInsideAnObservationWaitThenEscInsideAWatch)
 TEST(EndToEnd, NoCommandLineArgumentChangesAnything)
 {
     auto firstScreen = [](const std::vector<std::string>& args, Window& window) {
-        Game game({}, {}, args);
+        Game game({}, args);
         const auto found = findWindow(game);
         if (!found)
             return QImage();

@@ -15,7 +15,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <utility>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,20 +143,19 @@ std::string newErrorFile()
 }
 }  // namespace
 
-Game::Game(const std::vector<std::string>& env, const std::string& stderrPath, const std::vector<std::string>& args)
-    : Game(env, stderrPath.empty() ? newErrorFile() : stderrPath, stderrPath.empty(), args)
+Game::Game(const std::vector<std::string>& env, const std::vector<std::string>& args)
+    : Game(env, args, newErrorFile())
 {
 }
 
-Game::Game(const std::vector<std::string>& env, std::string stderrPath, bool ownFile,
-           const std::vector<std::string>& args)
-    : Process(commandLine(args), env, stderrPath), stderrPath_(std::move(stderrPath)), ownFile_(ownFile)
+Game::Game(const std::vector<std::string>& env, const std::vector<std::string>& args, const std::string& stderrPath)
+    : Process(commandLine(args), env, stderrPath), stderrPath_(stderrPath)
 {
 }
 
 Game::~Game()
 {
-    if (ownFile_ && stderrPath_ != "/dev/null")
+    if (stderrPath_ != "/dev/null")
         std::remove(stderrPath_.c_str());
 }
 

@@ -51,12 +51,10 @@ private:
 };
 
 // The game binary under test, with the command-line arguments given. Its
-// standard error goes to the file given, or else to a file of its own that
-// goes with it.
+// standard error goes to a file of its own, which goes with it.
 class Game : public Process {
 public:
-    explicit Game(const std::vector<std::string>& env = {}, const std::string& stderrPath = {},
-                  const std::vector<std::string>& args = {});
+    explicit Game(const std::vector<std::string>& env = {}, const std::vector<std::string>& args = {});
     ~Game();
 
     // What it has written to its standard error so far.
@@ -66,10 +64,8 @@ public:
     std::string report();
 
 private:
-    Game(const std::vector<std::string>& env, std::string stderrPath, bool ownFile,
-         const std::vector<std::string>& args);
+    Game(const std::vector<std::string>& env, const std::vector<std::string>& args, const std::string& stderrPath);
     std::string stderrPath_;
-    bool ownFile_;
 };
 
 // Places inside a window are given in the layout's units; the helpers below
