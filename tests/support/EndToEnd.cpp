@@ -336,6 +336,29 @@ bool inkSeenWithin(std::chrono::milliseconds limit, const Window& w, const QRect
     });
 }
 
+// What a screen shows of the round, in words, for a log that has no pictures:
+// whether the window's face is where the round expects it, and the ink of the
+// controls whose captions tell the steps apart.
+std::string described(const QImage& shot, const Window& w)
+{
+    struct Place {
+        const char* name;
+        int x, y, width, height;
+    };
+    static constexpr Place places[] = {
+        {"开始观察", 952, 208, 184, 96}, {"停止观察", 1184, 208, 184, 96}, {"the closing hint", 968, 304, 408, 56},
+        {"随机出题", 960, 391, 96, 91},  {"观看一遍", 1224, 443, 144, 56}, {"the pick's message", 960, 516, 400, 72},
+        {"验证答案", 1176, 692, 120, 64},
+    };
+    std::string text = showsTheWindow(shot, w) ? "the window's face shown" : "the window's face not shown";
+    text += "; dark pixels:";
+    for (const Place& p : places)
+        text += std::string(" ") + p.name + " " + std::to_string(darkPixels(shot, w, p.x, p.y, p.width, p.height));
+    text += "; red pixels on board 1 " + std::to_string(redPixels(shot, w, 3, 3)) + ", on 画板1 " +
+            std::to_string(redPixels(shot, w, 1062, 361));
+    return text;
+}
+
 // A round that stops says where, and keeps what the screen showed then, what
 // the window itself held (a compositing manager shows the window's picture
 // as it last painted it, not necessarily what the game has drawn since), and
@@ -343,16 +366,20 @@ bool inkSeenWithin(std::chrono::milliseconds limit, const Window& w, const QRect
 bool stoppedAt(const Window& window, const char* step)
 {
     const std::string kept = "/tmp/quorvel-e2e-stopped-" + std::to_string(getpid());
-    screenshot().save(QString::fromStdString(kept + ".png"));
+    const QImage then = screenshot();
+    then.save(QString::fromStdString(kept + ".png"));
     if (!window.id.empty())
         run("import -window " + window.id + " " + kept + "-window.png");
     std::this_thread::sleep_for(3s);
-    screenshot().save(QString::fromStdString(kept + "-later.png"));
+    const QImage later = screenshot();
+    later.save(QString::fromStdString(kept + "-later.png"));
     std::fprintf(stderr,
                  "the round stopped waiting for %s; the screen then, the window's own picture and the screen 3 s "
-                 "later: %s{,-window,-later}.png; the pointer: %s; focus: %s\n",
+                 "later: %s{,-window,-later}.png; the pointer: %s; focus: %s\n"
+                 "the window expected at %d,%d; the screen then: %s\n3 s later: %s\n",
                  step, kept.c_str(), run("xdotool getmouselocation 2>&1 | tr -d '\\n'").c_str(),
-                 run("xdotool getwindowfocus 2>&1 | tr -d '\\n'").c_str());
+                 run("xdotool getwindowfocus 2>&1 | tr -d '\\n'").c_str(), window.x, window.y,
+                 described(then, window).c_str(), described(later, window).c_str());
     return false;
 }
 
