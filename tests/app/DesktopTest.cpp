@@ -8,6 +8,7 @@
 #include "tests/support/WindowManager.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -307,6 +308,45 @@ std::optional<Window> findOnWayland(std::chrono::seconds limit = 10s)
     return std::nullopt;
 }
 
+// Weston's X11 output puts its pointer where the X pointer enters its window
+// and from then on moves it by the X pointer's motion. An entry it takes while
+// still starting can leave the two apart, the cursor drawn in the output's
+// corner with the X pointer in the middle: in 4 of 10 starts a click aimed at
+// the game reached the panel's launcher. The output covers the whole screen,
+// so the pointer cannot leave it; a small window mapped over the pointer and
+// destroyed again makes it leave and enter where it stands, and the two agree
+// from then on.
+void enterAgainWhereThePointerIs()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        ADD_FAILURE() << "no X connection";
+        return;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_pointer_reply_t* pointer =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    const auto roundTrip = [&] {
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    };
+    const bool found = pointer != nullptr;
+    if (found) {
+        const xcb_window_t cover = xcb_generate_id(connection);
+        const uint32_t overrideRedirect = 1;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, cover, root, static_cast<int16_t>(pointer->root_x - 1),
+                          static_cast<int16_t>(pointer->root_y - 1), 3, 3, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+        xcb_map_window(connection, cover);
+        roundTrip();
+        xcb_destroy_window(connection, cover);
+        roundTrip();
+    }
+    std::free(pointer);
+    xcb_disconnect(connection);
+    EXPECT_TRUE(found) << "no pointer to enter again";
+}
+
 TEST(Desktop, OnWaylandPointerAndFocusLeaveTheMainBoardAsDrawnAndTheWindowWillNotMaximise)
 {
     Compositor compositor(Compositor::Output::XWindow);
@@ -315,10 +355,9 @@ TEST(Desktop, OnWaylandPointerAndFocusLeaveTheMainBoardAsDrawnAndTheWindowWillNo
     auto window = findOnWayland();
     ASSERT_TRUE(window) << "no window in Weston's output";
     ASSERT_TRUE(game.hasLoaded("libqwayland"));
-    // Weston on X moves its pointer by the X pointer's motion, not to its
-    // place; pushed against the top-left corner, the two agree from then on.
-    for (const char* place : {"800 450", "400 200", "0 0", "1 1", "0 0"})
-        run(std::string("xdotool mousemove --sync ") + place);
+    // Over the window's bare face, where neither entry nor click does anything.
+    run("xdotool mousemove --sync " + std::to_string(window->x + 700) + " " + std::to_string(window->y + 600));
+    enterAgainWhereThePointerIs();
 
     ASSERT_TRUE(observeUntilTheQuiz(*window));
     clickAt(*window, pickX, pickY);
