@@ -16,6 +16,7 @@ packages=(
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
   orca speech-dispatcher speech-dispatcher-espeak-ng brltty brltty-x11 python3-louis liblouis-data
   iproute2 desktop-file-utils appstream file dpkg-dev lintian debhelper autopkgtest reuse
+  debootstrap
 )
 
 missing=()
