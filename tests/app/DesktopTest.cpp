@@ -192,6 +192,45 @@ TEST(Desktop, EachWindowManagerLeavesTheRootAsItFoundIt)
     }
 }
 
+// Weston's X11 output puts its pointer where the X pointer enters its window
+// and from then on moves it by the X pointer's motion. On Debian 12 (Weston
+// 10) the entry it takes while still starting can leave the two apart, its
+// cursor drawn in the output's corner with the X pointer in the middle: in 4
+// of 10 starts a click aimed at the game reached the panel's launcher. The
+// output covers the whole screen, so the pointer cannot leave it; a small
+// window mapped over the pointer and destroyed again makes it leave and enter
+// where it stands, and the two agreed from then on in 10 starts of 10.
+void enterAgainWhereThePointerIs()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        ADD_FAILURE() << "no X connection";
+        return;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_pointer_reply_t* pointer =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    const auto roundTrip = [&] {
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    };
+    const bool found = pointer != nullptr;
+    if (found) {
+        const xcb_window_t cover = xcb_generate_id(connection);
+        const uint32_t overrideRedirect = 1;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, cover, root, static_cast<int16_t>(pointer->root_x - 1),
+                          static_cast<int16_t>(pointer->root_y - 1), 3, 3, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+        xcb_map_window(connection, cover);
+        roundTrip();
+        xcb_destroy_window(connection, cover);
+        roundTrip();
+    }
+    std::free(pointer);
+    xcb_disconnect(connection);
+    EXPECT_TRUE(found) << "no pointer to enter again";
+}
+
 // Weston beside the X server, in a runtime folder of its own: headless, or
 // showing its output in an X window, where xdotool's pointer reaches it.
 class Compositor {
@@ -212,6 +251,8 @@ public:
         weston_ = std::make_unique<Process>(argv, env);
         for (int i = 0; i < 100 && !ready(); ++i)
             std::this_thread::sleep_for(50ms);
+        if (output == Output::XWindow && ready())
+            enterAgainWhereThePointerIs();
     }
     ~Compositor()
     {
@@ -308,45 +349,6 @@ std::optional<Window> findOnWayland(std::chrono::seconds limit = 10s)
     return std::nullopt;
 }
 
-// Weston's X11 output puts its pointer where the X pointer enters its window
-// and from then on moves it by the X pointer's motion. An entry it takes while
-// still starting can leave the two apart, the cursor drawn in the output's
-// corner with the X pointer in the middle: in 4 of 10 starts a click aimed at
-// the game reached the panel's launcher. The output covers the whole screen,
-// so the pointer cannot leave it; a small window mapped over the pointer and
-// destroyed again makes it leave and enter where it stands, and the two agree
-// from then on.
-void enterAgainWhereThePointerIs()
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        ADD_FAILURE() << "no X connection";
-        return;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_query_pointer_reply_t* pointer =
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
-    const auto roundTrip = [&] {
-        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    };
-    const bool found = pointer != nullptr;
-    if (found) {
-        const xcb_window_t cover = xcb_generate_id(connection);
-        const uint32_t overrideRedirect = 1;
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, cover, root, static_cast<int16_t>(pointer->root_x - 1),
-                          static_cast<int16_t>(pointer->root_y - 1), 3, 3, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
-        xcb_map_window(connection, cover);
-        roundTrip();
-        xcb_destroy_window(connection, cover);
-        roundTrip();
-    }
-    std::free(pointer);
-    xcb_disconnect(connection);
-    EXPECT_TRUE(found) << "no pointer to enter again";
-}
-
 TEST(Desktop, OnWaylandPointerAndFocusLeaveTheMainBoardAsDrawnAndTheWindowWillNotMaximise)
 {
     Compositor compositor(Compositor::Output::XWindow);
@@ -355,10 +357,14 @@ TEST(Desktop, OnWaylandPointerAndFocusLeaveTheMainBoardAsDrawnAndTheWindowWillNo
     auto window = findOnWayland();
     ASSERT_TRUE(window) << "no window in Weston's output";
     ASSERT_TRUE(game.hasLoaded("libqwayland"));
-    // Over the window's bare face, where neither entry nor click does anything.
-    run("xdotool mousemove --sync " + std::to_string(window->x + 700) + " " + std::to_string(window->y + 600));
-    enterAgainWhereThePointerIs();
-
+    // A round over the output before the first click. On Debian 13 (Weston
+    // 14) a click sent right after the window was found went unanswered in 4
+    // of 5 runs, with Weston's cursor drawn on the button; after this round,
+    // or after a second's wait, it was answered every time. Pushed against
+    // the corner, the X pointer also takes Weston's with it, should the two
+    // still be apart.
+    for (const char* place : {"800 450", "400 200", "0 0", "1 1", "0 0"})
+        run(std::string("xdotool mousemove --sync ") + place);
     ASSERT_TRUE(observeUntilTheQuiz(*window));
     clickAt(*window, pickX, pickY);
     clickAt(*window, watchX, watchY);  // replay mode 1: the points stay lit on 画板1
