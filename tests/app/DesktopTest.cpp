@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -200,6 +201,15 @@ TEST(Desktop, EachWindowManagerLeavesTheRootAsItFoundIt)
 // output covers the whole screen, so the pointer cannot leave it; a small
 // window mapped over the pointer and destroyed again makes it leave and enter
 // where it stands, and the two agreed from then on in 10 starts of 10.
+// Weston 14 (Debian 13) showed no such start, and after entering again there
+// a click on the game went unanswered in 9 runs of 17, so only an older Weston
+// is made to enter again.
+bool westonStartsApartFromTheXPointer()
+{
+    int major = 0;
+    return std::sscanf(run("weston --version").c_str(), "weston %d", &major) == 1 && major < 14;
+}
+
 void enterAgainWhereThePointerIs()
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -251,7 +261,7 @@ public:
         weston_ = std::make_unique<Process>(argv, env);
         for (int i = 0; i < 100 && !ready(); ++i)
             std::this_thread::sleep_for(50ms);
-        if (output == Output::XWindow && ready())
+        if (output == Output::XWindow && ready() && westonStartsApartFromTheXPointer())
             enterAgainWhereThePointerIs();
     }
     ~Compositor()
@@ -357,12 +367,8 @@ TEST(Desktop, OnWaylandPointerAndFocusLeaveTheMainBoardAsDrawnAndTheWindowWillNo
     auto window = findOnWayland();
     ASSERT_TRUE(window) << "no window in Weston's output";
     ASSERT_TRUE(game.hasLoaded("libqwayland"));
-    // A round over the output before the first click. On Debian 13 (Weston
-    // 14) a click sent right after the window was found went unanswered in 4
-    // of 5 runs, with Weston's cursor drawn on the button; after this round,
-    // or after a second's wait, it was answered every time. Pushed against
-    // the corner, the X pointer also takes Weston's with it, should the two
-    // still be apart.
+    // Weston moves its pointer by the X pointer's motion: pushed against the
+    // top-left corner, the two agree from then on, should they still be apart.
     for (const char* place : {"800 450", "400 200", "0 0", "1 1", "0 0"})
         run(std::string("xdotool mousemove --sync ") + place);
     ASSERT_TRUE(observeUntilTheQuiz(*window));
