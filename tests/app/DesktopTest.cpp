@@ -197,13 +197,13 @@ TEST(Desktop, EachWindowManagerLeavesTheRootAsItFoundIt)
 // and from then on moves it by the X pointer's motion. On Debian 12 (Weston
 // 10) the entry it takes while still starting can leave the two apart, its
 // cursor drawn in the output's corner with the X pointer in the middle: in 4
-// of 10 starts a click aimed at the game reached the panel's launcher. The
-// output covers the whole screen, so the pointer cannot leave it; a small
-// window mapped over the pointer and destroyed again makes it leave and enter
-// where it stands, and the two agreed from then on in 10 starts of 10.
-// Weston 14 (Debian 13) showed no such start, and after entering again there
-// a click on the game went unanswered in 9 runs of 17, so only an older Weston
-// is made to enter again.
+// of 10 starts a click aimed at the game, with no round of the pointer before
+// it, reached the panel's launcher. The output covers the whole screen, so
+// the pointer cannot leave it; a small window mapped over the pointer and
+// destroyed again makes it leave and enter where it stands, and the two
+// agreed from then on in 10 starts of 10. Weston 14 (Debian 13) showed no
+// such start, and after entering again there a click on the game went
+// unanswered in 9 runs of 17, so only an older Weston is made to enter again.
 bool westonStartsApartFromTheXPointer()
 {
     int major = 0;
