@@ -16,9 +16,15 @@ if [[ ${1:-} == --no-sanitize ]]; then
   shift
 fi
 bash "$root/tools/deps.sh"
+# The package's tests run in a testbed of their own, made once (mostly a wait
+# on the archive, so it is made while the build keeps the processors busy).
+mkdir -p "$root/build"
+bash "$root/tools/testbed.sh" --prepare >"$root/build/testbed.log" 2>&1 &
+testbed=$!
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
 cmake --build "$root/build" --parallel "$jobs"
+wait "$testbed" || { cat "$root/build/testbed.log" >&2; exit 1; }
 ctest --test-dir "$root/build" --output-on-failure --timeout 300 --parallel "$jobs" "$@"
 ((sanitize)) || exit 0
 

@@ -4,8 +4,9 @@
 # check_debian.sh build WORK: copies the source as a clean checkout has it into
 #   WORK, builds the source and binary packages with dpkg-buildpackage, lints
 #   the .changes pedantically (any error or warning fails), checks what the
-#   .deb depends on and installs, and runs the package's autopkgtest tests with
-#   the null runner against the built .deb (installing it on this machine).
+#   .deb depends on and installs, and runs the package's autopkgtest tests
+#   against the built .deb in a throwaway testbed (tools/testbed.sh), never on this
+#   system.
 # check_debian.sh same WORK FIRST_WORK: builds the binary package again in
 #   another folder and compares the .deb byte for byte with the first one.
 set -euo pipefail
@@ -69,7 +70,15 @@ build)
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
   done
   grep -q '/usr/bin/' <<<"$contents" && fail "a binary outside /usr/games"
-  autopkgtest "$work/quorvel_${version}.dsc" "$deb" -- null || fail "autopkgtest"
+  # This system as dpkg and apt see it: the test must leave it as it was.
+  system() {
+    md5sum /var/lib/dpkg/status
+    find /etc/apt /var/lib/apt/lists -printf '%p %s %T@\n' | sort
+  }
+  before=$(system)
+  bash "$root/tools/testbed.sh" "$work/quorvel_${version}.dsc" "$deb" || fail "autopkgtest"
+  after=$(system)
+  [[ $before == "$after" ]] || fail "the package's tests changed this system's dpkg or apt: $(diff <(echo "$before") <(echo "$after") | head -n 20)"
   echo "package OK: $(basename "$deb")"
   ;;
 same)
