@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Installs whatever the build, the game and the tests need and is not yet on
-# this Debian 12 machine. Root uses apt-get directly, anyone else goes via sudo.
+# this Debian machine (12, 13 or testing). Root uses apt-get directly,
+# anyone else goes via sudo.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,11 @@ packages=(
   iproute2 desktop-file-utils appstream file dpkg-dev lintian debhelper autopkgtest reuse
   debootstrap
 )
+# KDE Plasma's parts for Qt 6 (its window manager, platform theme and style)
+# came with Debian 13; Debian 12's are for Qt 5, which the game does not load.
+if [[ $(. /etc/os-release && echo "${VERSION_ID:-}") != 12 ]]; then
+  packages+=(kwin-x11 plasma-integration kde-style-breeze)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -77,6 +77,10 @@ std::vector<std::string> commandOf(const std::string& name)
     // mutter needs a session bus of its own; the X server gives it no Wayland.
     if (name == "mutter")
         return {"dbus-run-session", "--", "mutter", "--x11", "--sm-disable"};
+    // KWin joins the session's bus, as in a Plasma session, where the
+    // game's platform theme hears System Settings too.
+    if (name == "kwin")
+        return {"kwin_x11"};
     return {name, "--sm-disable"};
 }
 

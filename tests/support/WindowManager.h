@@ -17,10 +17,11 @@ namespace quorvel::e2e {
 
 class WindowManager {
 public:
-    // Starts "openbox" or "mutter" once the display has no manager any more
-    // (a map request sent to a manager that is dying is lost), and waits up
-    // to the limit until it says itself that it manages the screen: the check
-    // window the root names exists and carries its name. A check window left
+    // Starts "openbox", "mutter" or "kwin" (KWin's X11 manager) once the
+    // display has no manager any more (a map request sent to a manager that
+    // is dying is lost), and waits up to the limit until it says itself that
+    // it manages the screen: the check window the root names exists and
+    // carries its name. A check window left
     // named on the root by a manager that has gone says nothing.
     explicit WindowManager(const std::string& name, std::chrono::seconds limit = std::chrono::seconds(15));
     // Ends the manager and what it started, waits until its windows have

@@ -6,16 +6,61 @@
 #include "ui/widgets/LightStyle.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace quorvel {
 
-void prepareApplicationLook()
+namespace {
+
+void setLightLook()
 {
     QApplication::setStyle(new LightStyle);
     QApplication::setPalette(LightStyle::lightPalette());
+}
+
+// A desktop may put a style of its own on a running application (KDE's
+// platform theme does when the player picks a widget style). QApplication
+// says so to every widget in a StyleChange event, from inside setStyle, so
+// the light style comes back one turn of the event loop later: before the
+// widgets' repaints, which Qt posts at a lower priority, and never from
+// inside the call that is still going through the widgets.
+class LookKeeper : public QObject {
+public:
+    explicit LookKeeper(QObject* parent) : QObject(parent) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange && !restoring_ && !qobject_cast<LightStyle*>(QApplication::style())) {
+            restoring_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    setLightLook();
+                    restoring_ = false;
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool restoring_ = false;
+};
+
+}  // namespace
+
+void prepareApplicationLook()
+{
+    setLightLook();
+    // KDE's platform theme puts the desktop's colour scheme on every
+    // application when the player changes it, unless the application says it
+    // keeps a scheme of its own, by naming it here. No file is behind the
+    // name: the scheme is the light palette above.
+    qApp->setProperty("KDE_COLOR_SCHEME_PATH", QStringLiteral(":/quorvel/light.colors"));
+    qApp->installEventFilter(new LookKeeper(qApp));
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(12);
     // Han text, digits and full-width punctuation need no shaping, and shaping

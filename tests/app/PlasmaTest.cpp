@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// The real binary in a KDE Plasma 6 session as Debian sets one up: KWin
+// manages the X display, the game loads KDE's platform theme, the player has
+// chosen Breeze Dark, and System Settings says what the player changes while
+// the game runs, through the real theme.
+
+#include "tests/support/EndToEnd.h"
+#include "tests/support/WindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace quorvel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const plasmaTheme = "KDEPlasmaPlatformTheme6";
+
+bool plasmaInstalled()
+{
+    return run("ls /usr/lib/*/qt6/plugins/platformthemes/ 2>/dev/null").find(plasmaTheme) != std::string::npos &&
+           fs::exists("/usr/share/color-schemes/BreezeDark.colors");
+}
+
+// A home whose kdeglobals holds Breeze Dark and the Breeze style as System
+// Settings writes them: the scheme's colour groups copied in, its name under
+// [General].
+struct PlasmaHome {
+    PlasmaHome()
+    {
+        char pattern[] = "/tmp/quorvel-plasma-XXXXXX";
+        path = mkdtemp(pattern);
+        fs::create_directories(path + "/.config");
+        std::ifstream scheme("/usr/share/color-schemes/BreezeDark.colors");
+        std::string colours((std::istreambuf_iterator<char>(scheme)), std::istreambuf_iterator<char>());
+        std::ofstream(path + "/.config/kdeglobals")
+            << colours << "\n[General]\nColorScheme=BreezeDark\n\n[KDE]\nwidgetStyle=Breeze\n";
+    }
+    ~PlasmaHome() { fs::remove_all(path); }
+    std::string path;
+};
+
+int grey(const QImage& shot, const Window& w, int x, int y)
+{
+    return qGray(shot.pixel(w.x + x, w.y + y));
+}
+
+QImage clientArea(const QImage& shot, const Window& w)
+{
+    return shot.copy(w.x, w.y, w.width, w.height);
+}
+
+// KGlobalSettings' change types, as System Settings sends them.
+void notifyChange(int type, int argument = 0)
+{
+    run("dbus-send --session --type=signal /KGlobalSettings org.kde.KGlobalSettings.notifyChange int32:" +
+        std::to_string(type) + " int32:" + std::to_string(argument));
+}
+constexpr int paletteChanged = 0, fontChanged = 1, styleChanged = 2, settingsChanged = 3;
+
+TEST(Plasma, TheWindowKeepsItsLightLookThroughEveryChangeSystemSettingsSends)
+{
+    if (!plasmaInstalled())
+        GTEST_SKIP() << "KDE's platform theme for Qt 6 is not installed here (Debian 12 has it for Qt 5 only)";
+    PlasmaHome home;
+    WindowManager kwin("kwin");
+    ASSERT_TRUE(kwin.ready()) << kwin.report();
+    Game game({"HOME=" + home.path, "XDG_CONFIG_HOME=" + home.path + "/.config", "XDG_CURRENT_DESKTOP=KDE",
+               "KDE_SESSION_VERSION=6", "KDE_FULL_SESSION=true", "QT_QPA_PLATFORMTHEME=kde"});
+    auto window = findWindow(game);
+    ASSERT_TRUE(window) << kwin.report();
+    ASSERT_TRUE(game.hasLoaded(plasmaTheme)) << "KDE's platform theme is not in use";
+    EXPECT_EQ(window->width, 1375);
+    EXPECT_EQ(window->height, 797);
+
+    // What the player sees at start: a light face, black texts, white boxes.
+    const QImage start = screenshot();
+    EXPECT_GT(grey(start, *window, 700, 600), 200) << "window face";
+    EXPECT_GT(darkPixels(start, *window, 952, 27, 144, 37), 50) << "出题数： in black";
+    EXPECT_GT(darkPixels(start, *window, 960, 80, 408, 80), 300) << "the start hint in black";
+    EXPECT_GT(grey(start, *window, 1103 + 60, 23 + 18), 245) << "组合框1";
+    EXPECT_GT(darkPixels(start, *window, 1103, 23, 40, 37), 10) << "组合框1's 3 in black";
+    const QImage before = clientArea(start, *window);
+
+    // Apply in System Settings' colours, fonts and style pages. The theme
+    // takes the style by loading Breeze's plugin, which is how the test
+    // knows every signal before it has reached the game.
+    notifyChange(paletteChanged);
+    notifyChange(fontChanged);
+    notifyChange(settingsChanged, 0);
+    notifyChange(styleChanged);
+    const auto deadline = Clock::now() + 10s;
+    while (!game.hasLoaded("breeze6") && Clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(game.hasLoaded("breeze6")) << "the theme never took the style change";
+    // From then on every picture of the window is the one from before: the
+    // light look never gives way, not even for a frame.
+    locate(*window);
+    int shots = 0, changed = 0;
+    for (const auto end = Clock::now() + 2s; Clock::now() < end; ++shots) {
+        changed += clientArea(screenshot(), *window) != before;
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(changed, 0) << changed << " of " << shots << " pictures of the window differ from its look at start";
+    pressEscape(*window);
+    EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));
+}
+
+}  // namespace
+}  // namespace quorvel::e2e
