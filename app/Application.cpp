@@ -116,6 +116,8 @@ int runApplication(int argc, char** argv)
     RealClock clock;
     ToolkitContext context(clock);
     openMainWindow(context, chooseWindowZoom(askFrameExtents));
+    if (MainWindow* window = context.window())
+        watchFrameExtents(*window, [window] { window->fitFrameAnew(); });
     if (context.live())
         QApplication::exec();
     context.destroyWindow();

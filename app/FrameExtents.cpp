@@ -3,6 +3,9 @@
 
 #include "app/FrameExtents.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QWidget>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -90,6 +93,52 @@ std::optional<QMargins> askFrameExtents()
     xcb_destroy_window(c, probe);
     xcb_flush(c);
     return found;
+}
+
+namespace {
+
+// Goes with the window; a native filter takes itself off the application
+// when it goes.
+class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameExtentsWatch(QWidget& window, xcb_atom_t extents, std::function<void()> framed)
+        : QObject(&window), window_(&window), id_(static_cast<xcb_window_t>(window.winId())), extents_(extents),
+          framed_(std::move(framed))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->window == id_ && change->atom == extents_)
+            QMetaObject::invokeMethod(window_, framed_, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    xcb_window_t id_;
+    xcb_atom_t extents_;
+    std::function<void()> framed_;
+};
+
+}  // namespace
+
+void watchFrameExtents(QWidget& window, std::function<void()> framed)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    const xcb_atom_t extents = atom(x11->connection(), "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE)
+        return;
+    new FrameExtentsWatch(window, extents, std::move(framed));
 }
 
 }  // namespace quorvel

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QMargins>
+#include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace quorvel {
 
@@ -14,5 +17,13 @@ namespace quorvel {
 // cannot be reached, the manager does not answer within a short time or
 // answers with no frame at all.
 std::optional<QMargins> askFrameExtents();
+
+// Calls `framed` whenever an X window manager sets the frame of `window`
+// (_NET_FRAME_EXTENTS) anew: one that arrives after the window, replaces
+// another, or frames it otherwise than it said. A manager that keeps the
+// client where it stood moves nothing, so Qt tells the window nothing. The
+// call comes one turn of the event loop later, once Qt has taken the new
+// frame in. Does nothing off X11.
+void watchFrameExtents(QWidget& window, std::function<void()> framed);
 
 }  // namespace quorvel

@@ -112,6 +112,13 @@ private:
     xcb_connection_t* c_ = nullptr;
 };
 
+// As large as fits: the frame reaches across the free area one way or the
+// other, but for the pixels a zoom rounded down to a thousandth leaves.
+bool fillsOneSide(const QRect& frame, const QRect& available)
+{
+    return frame.width() >= available.width() - 4 || frame.height() >= available.height() - 4;
+}
+
 struct ScreenCase {
     const char* name;
     Screen screen;
@@ -166,6 +173,9 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
         EXPECT_DOUBLE_EQ(window->zoom, c.scale);
     } else {
         EXPECT_LT(window->zoom, c.scale) << "shown smaller than laid out";
+        EXPECT_TRUE(fillsOneSide(frame, available)) << "not as large as fits: the frame " << frame.width() << "x"
+                                                     << frame.height() << " in " << available.width() << "x"
+                                                     << available.height();
         // Uniformly: the client keeps the layout's proportions within the
         // pixel the frame's rounding takes.
         EXPECT_NEAR(double(window->height) / window->width, 797.0 / 1369, 0.03);
@@ -182,7 +192,62 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
     EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));
 }
 
+// A window manager that comes after the game (started with the session, or
+// back after a crash) or takes over from another: once it frames the window,
+// the game fits again, whole inside the free area and as large as fits.
+struct LateCase {
+    const char* name;
+    const char* before;  // the manager the game starts under; "": none
+    const char* after;
+};
+
+void PrintTo(const LateCase& c, std::ostream* out) { *out << c.name; }
+
+class LateManager : public ::testing::TestWithParam<LateCase> {};
+
+TEST_P(LateManager, FramesAWindowThatFitsAgainWholeAndAsLargeAsFits)
+{
+    const LateCase& c = GetParam();
+    const Screen screen = rootSize();
+    if (screen.width != 1366 || screen.height != 768)
+        GTEST_SKIP() << "for a 1366x768 screen";
+    std::optional<WindowManager> first;
+    if (*c.before) {
+        first.emplace(c.before);
+        ASSERT_TRUE(first->ready()) << first->report();
+    }
+    Game game;
+    auto window = findWindow(game);
+    ASSERT_TRUE(window);
+    const double startZoom = window->zoom;
+    first.reset();
+    WindowManager manager(c.after);
+    ASSERT_TRUE(manager.ready()) << manager.report();
+    ASSERT_TRUE(waitUntil([] { return !workArea().isEmpty(); })) << c.after << " set no work area";
+    const QRect available = workArea();
+    // Framed anew: the frame is the manager's, and the window inside it.
+    ASSERT_TRUE(waitUntil([&] {
+        locate(*window);
+        const QRect frame = frameOf(*window);
+        return frame.height() > window->height && available.contains(frame) && fillsOneSide(frame, available);
+    })) << "the frame " << frameOf(*window).x() << "," << frameOf(*window).y() << " " << frameOf(*window).width()
+        << "x" << frameOf(*window).height() << " is not inside the free area " << available.width() << "x"
+        << available.height() << " or not as large as fits (zoom at start " << startZoom << "); " << manager.report();
+    window->zoom = std::min(1.0, window->width / 1369.0);
+    EXPECT_NEAR(double(window->height) / window->width, 797.0 / 1369, 0.03) << "shown smaller uniformly";
+    // The controls are where the new zoom puts them: a round plays.
+    ASSERT_TRUE(playToTheVerification(*window)) << game.report() << manager.report();
+    pressEscape(*window);
+    EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));
+}
+
 // clang-format off
+INSTANTIATE_TEST_SUITE_P(EveryScreen, LateManager, ::testing::Values(
+    LateCase{"mutterAfterTheGame",        "",        "mutter"},
+    LateCase{"mutterReplacesOpenbox",     "openbox", "mutter"},
+    LateCase{"openboxReplacesMutter",     "mutter",  "openbox"}),
+    [](const ::testing::TestParamInfo<LateCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(EveryScreen, Screens, ::testing::Values(
     ScreenCase{"laptop1366x768_openbox",        {1366, 768},  "openbox", 1.0,  0,  false},
     ScreenCase{"laptop1366x768_mutter",         {1366, 768},  "mutter",  1.0,  0,  false},

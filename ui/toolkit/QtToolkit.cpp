@@ -265,9 +265,9 @@ void drawPicture(BoardHandle board, PictureHandle picture, int left, int top, in
 {
     Board* b = boardOf(board);
     ToolkitContext* context = live();
-    const Picture* p = context ? context->picture(picture) : nullptr;
+    auto p = context ? context->picture(picture) : nullptr;
     if (b && p)
-        b->drawPicture(*p, QRect(left, top, width, height));
+        b->drawPicture(std::move(p), QRect(left, top, width, height));
 }
 
 void writeText(BoardHandle board, int left, int top, std::string_view value)

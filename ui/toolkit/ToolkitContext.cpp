@@ -144,10 +144,10 @@ PictureHandle ToolkitContext::addPicture(std::shared_ptr<const Picture> picture)
     return PictureHandle{id};
 }
 
-const Picture* ToolkitContext::picture(PictureHandle handle) const
+std::shared_ptr<const Picture> ToolkitContext::picture(PictureHandle handle) const
 {
     const auto found = pictures_.find(handle.id);
-    return found == pictures_.end() ? nullptr : found->second.get();
+    return found == pictures_.end() ? nullptr : found->second;
 }
 
 void ToolkitContext::runExitRoutines()

@@ -72,7 +72,7 @@ public:
     int strayBoardUses() const { return strayBoardUses_; }
 
     PictureHandle addPicture(std::shared_ptr<const Picture> picture);
-    const Picture* picture(PictureHandle handle) const;
+    std::shared_ptr<const Picture> picture(PictureHandle handle) const;
 
     void addExitRoutine(std::function<void()> routine) { exitRoutines_.push_back(std::move(routine)); }
     void runExitRoutines();

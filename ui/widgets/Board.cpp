@@ -11,7 +11,7 @@
 namespace quorvel {
 
 Board::Board(QWidget* parent, std::shared_ptr<const Picture> background, const QSize& layoutSize, Zoom zoom)
-    : QWidget(parent), background_(std::move(background)), zoom_(zoom)
+    : QWidget(parent), background_(std::move(background)), layoutSize_(layoutSize), zoom_(zoom)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Every board is the same square wherever it stands.
@@ -21,7 +21,24 @@ Board::Board(QWidget* parent, std::shared_ptr<const Picture> background, const Q
 
 void Board::placeAt(const QPoint& layoutPlace)
 {
+    layoutPlace_ = layoutPlace;
     move(zoom_.point(layoutPlace));
+}
+
+void Board::setZoom(Zoom zoom)
+{
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    setFixedSize(zoom_.size(layoutSize_));
+    move(zoom_.point(layoutPlace_));
+    surface_ = QImage();
+    ensureSurface();
+    const auto drawn = std::move(drawn_);
+    drawn_.clear();
+    for (const Drawn& each : drawn)
+        draw(each);
+    update();
 }
 
 void Board::ensureSurface()
@@ -35,7 +52,8 @@ void Board::ensureSurface()
     QPainter painter(&fresh);
     paintBackground(painter, rect());
     // Moving to a screen of another pixel ratio keeps what was drawn; a new
-    // size (only ever at creation) starts from the background.
+    // size (at creation, or at another zoom, which draws it again) starts
+    // from the background.
     if (!surface_.isNull() && surface_.deviceIndependentSize().toSize() == size())
         painter.drawImage(QRectF(rect()), surface_);
     painter.end();
@@ -68,24 +86,49 @@ void Board::clear()
     QPainter painter(&surface_);
     paintBackground(painter, rect());
     touched(rect());
+    drawn_.clear();
     forgetLitPoints();
 }
 
-void Board::drawPicture(const Picture& picture, const QRect& boardTarget)
+void Board::drawPicture(std::shared_ptr<const Picture> picture, const QRect& boardTarget)
 {
     const QRect target = zoom_.picture(boardTarget);
-    if (target.isEmpty())
+    if (target.isEmpty() || !picture)
         return;
     ensureSurface();
-    const qreal dpr = surface_.devicePixelRatio();
-    QImage scaled = picture.scaledTo(QSize(qRound(target.width() * dpr), qRound(target.height() * dpr)));
-    scaled.setDevicePixelRatio(dpr);
+    // An opaque picture over the whole board hides all that came before.
+    if (target.contains(rect())) {
+        drawn_.clear();
+        forgetLitPoints();
+    }
+    draw({std::move(picture), boardTarget, {}});
+}
+
+void Board::draw(const Drawn& drawn)
+{
+    drawn_.push_back(drawn);
     QPainter painter(&surface_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(target.topLeft(), scaled);
-    touched(target);
-    if (target.contains(rect()))
-        forgetLitPoints();  // an opaque picture over the whole board hides them
+    if (!drawn.picture && drawn.text.isEmpty()) {
+        const QRect area = zoom_.rect(drawn.target);
+        paintBackground(painter, area);
+        touched(area);
+    } else if (drawn.picture) {
+        const QRect target = zoom_.picture(drawn.target);
+        const qreal dpr = surface_.devicePixelRatio();
+        QImage scaled = drawn.picture->scaledTo(QSize(qRound(target.width() * dpr), qRound(target.height() * dpr)));
+        scaled.setDevicePixelRatio(dpr);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(target.topLeft(), scaled);
+        touched(target);
+    } else {
+        painter.scale(zoom_.factor(), zoom_.factor());  // the glyphs too: the font is in board units
+        painter.setFont(font());
+        painter.setPen(Qt::black);
+        const QRect box(drawn.target.topLeft(), QSize(width() * 4, height() * 4) / zoom_.factor());
+        QRect used;
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, drawn.text, &used);
+        touched(painter.transform().mapRect(used).adjusted(-1, -1, 1, 1));
+    }
 }
 
 void Board::noteLitPoint(int point)
@@ -107,14 +150,7 @@ void Board::writeText(const QPoint& topLeft, const QString& text)
     if (text.isEmpty())
         return;
     ensureSurface();
-    QPainter painter(&surface_);
-    painter.scale(zoom_.factor(), zoom_.factor());  // the glyphs too: the font is in board units
-    painter.setFont(font());
-    painter.setPen(Qt::black);
-    const QRect box(topLeft, QSize(width() * 4, height() * 4) / zoom_.factor());
-    QRect used;
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, &used);
-    touched(painter.transform().mapRect(used).adjusted(-1, -1, 1, 1));
+    draw({nullptr, QRect(topLeft, QSize()), text});
 }
 
 QImage Board::image()
@@ -130,11 +166,15 @@ void Board::wipe(const QRegion& area)
         return;
     ensureSurface();
     QPainter reset(&surface_);
-    for (const QRect& part : lost)
+    for (const QRect& part : lost) {
         paintBackground(reset, part);
+        // Kept in board units, rounded outwards, so that another zoom wipes
+        // at least what this one did.
+        drawn_.push_back({nullptr, QRectF(QPointF(part.topLeft()) / zoom_.factor(), QSizeF(part.size()) / zoom_.factor()).toAlignedRect(), {}});
+    }
     reset.end();
-    forgetLitPoints();
     update(lost);
+    forgetLitPoints();
 }
 
 void Board::showEvent(QShowEvent* event)

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace quorvel {
 
@@ -31,13 +32,16 @@ public:
 
     // Left and top in the window's layout units.
     void placeAt(const QPoint& layoutPlace);
+    // The window shows at another zoom: the board takes its size and place
+    // there and draws again, at the new pixels, what it showed.
+    void setZoom(Zoom zoom);
 
     void setKeepDrawing(bool keep) { keepDrawing_ = keep; }
     bool keepDrawing() const { return keepDrawing_; }
 
     void clear();
     // Target and top-left in board units.
-    void drawPicture(const Picture& picture, const QRect& target);
+    void drawPicture(std::shared_ptr<const Picture> picture, const QRect& target);
     void writeText(const QPoint& topLeft, const QString& text);
     // The game lit a point. The board keeps its lit points until it is
     // cleared, covered whole, or (keeping no drawing) repainted by the window
@@ -71,9 +75,22 @@ private:
     void touched(const QRect& area) { update(area.intersected(rect())); }
     void forgetLitPoints();
 
+    // What was drawn since the board was last covered whole, in board units,
+    // so that another zoom draws it again crisp: a picture, a text, or
+    // (neither) a wiped area.
+    struct Drawn {
+        std::shared_ptr<const Picture> picture;
+        QRect target;
+        QString text;
+    };
+    void draw(const Drawn& drawn);
+
     std::shared_ptr<const Picture> background_;
+    QSize layoutSize_;
+    QPoint layoutPlace_;
     Zoom zoom_;
     QImage surface_;
+    std::vector<Drawn> drawn_;
     bool keepDrawing_ = false;
     std::set<int> litPoints_;
     int number_ = 0;

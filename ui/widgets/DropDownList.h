@@ -17,6 +17,7 @@ public:
     DropDownList(QWidget* parent, int droppedHeight);
 
     void showPopup() override;
+    void setDroppedHeight(int height) { droppedHeight_ = height; }
 
 signals:
     // A key changed the shown item while the list was closed.

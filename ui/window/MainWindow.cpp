@@ -60,10 +60,14 @@ MainWindow::MainWindow(Zoom zoom)
     if (cover_)
         cover_->prefetch();  // every board's background, needed for the first paint
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
         move(windowPlace(screen->geometry(), screen->availableGeometry(), outerSize(zoom_)));
+        // A panel, or a window manager's work area, that comes or goes.
+        connect(screen, &QScreen::availableGeometryChanged, this, &MainWindow::fitFrameAnew);
+    }
     createControls();
     onWayland_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    fitsItsScreen_ = onWayland_ || QGuiApplication::platformName().startsWith(QLatin1String("xcb"));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && now->window() == this && now != this)
             lastUsed_ = now;
@@ -88,8 +92,7 @@ void MainWindow::createControls()
             break;
         }
         case ControlKind::ComboBox: {
-            const int dropped = zoom_.size(QSize(0, windowLayout().droppedComboHeight)).height();
-            auto* combo = new DropDownList(this, dropped);
+            auto* combo = new DropDownList(this, 0);
             for (const std::string& item : entry.items)
                 combo->addItem(qs(item));
             combo->setCurrentIndex(0);
@@ -141,10 +144,7 @@ void MainWindow::createControls()
             continue;  // no visible form; the clock runs it
         }
         widget->setObjectName(QString::fromUtf8(entry.name()));
-        // A board draws in its own units and scales what it draws itself.
-        widget->setFont(fontOfHeight(entry.kind == ControlKind::Board ? entry.fontPx
-                                                                      : zoom_.fontPx(entry.fontPx)));
-        widget->setGeometry(zoom_.rect(QRect(entry.left, entry.top, entry.width, entry.height)));
+        placeControl(widget, entry);
         widget->setEnabled(entry.enabled);
         widget->setVisible(entry.visible);
         controls_[entry.control] = widget;
@@ -154,6 +154,26 @@ void MainWindow::createControls()
                              Control::按钮1,   Control::组合框3, Control::按钮9, Control::编辑框2, Control::按钮2};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(control(order[i - 1]), control(order[i]));
+}
+
+void MainWindow::placeControl(QWidget* widget, const LayoutEntry& entry)
+{
+    // A board draws in its own units and scales what it draws itself.
+    widget->setFont(fontOfHeight(entry.kind == ControlKind::Board ? entry.fontPx : zoom_.fontPx(entry.fontPx)));
+    widget->setGeometry(zoom_.rect(QRect(entry.left, entry.top, entry.width, entry.height)));
+    if (auto* combo = qobject_cast<DropDownList*>(widget))
+        combo->setDroppedHeight(zoom_.size(QSize(0, windowLayout().droppedComboHeight)).height());
+}
+
+void MainWindow::setZoom(Zoom zoom)
+{
+    zoom_ = zoom;
+    // The question boards first: the main board then takes its layout place.
+    for (Board* board : findChildren<Board*>(Qt::FindDirectChildrenOnly))
+        board->setZoom(zoom_);
+    for (const LayoutEntry& entry : layoutEntries())
+        if (QWidget* widget = control(entry.control))
+            placeControl(widget, entry);
 }
 
 QWidget* MainWindow::control(Control which) const
@@ -311,27 +331,68 @@ void MainWindow::moveEvent(QMoveEvent* event)
     fitToFrame();
 }
 
+QRect MainWindow::outerGeometry() const
+{
+    // The window's own frame margins, not the widget's copy: that one is
+    // taken again only when the window moves, and a manager that frames the
+    // window anew may leave the client where it stood.
+    if (!windowHandle())
+        return frameGeometry();
+    const QMargins m = windowHandle()->frameMargins();
+    return geometry().adjusted(-m.left(), -m.top(), m.right(), m.bottom());
+}
+
+void MainWindow::fitFrameAnew()
+{
+    frameMargins_ = QSize();
+    fitToFrame();
+}
+
 void MainWindow::fitToFrame()
 {
     // The outer size includes whatever frame the window manager adds, which is
     // known only once the window is managed. Keep the outer size where the frame
     // allows, but never shrink the client below what shows every control.
-    const QSize margins = frameGeometry().size() - size();
+    const QRect frame = outerGeometry();
+    const QSize margins = frame.size() - size();
     if (margins == frameMargins_ || margins.width() < 0 || margins.height() < 0)
         return;
-    frameMargins_ = margins;
+    // Taken as done only once shown, where the zoom is looked at too.
+    if (isVisible())
+        frameMargins_ = margins;
+    const QScreen* screen = this->screen();
+    // The zoom was chosen for the frame the window manager was expected to
+    // give, or for none where no manager ran yet. A manager that comes after
+    // the window, replaces the one before, or frames it otherwise than it
+    // said, gets the zoom at which the window fits with this frame: as large
+    // as fits, and the layout's own size wherever that fits.
+    bool zoomed = false;
+    if (screen && isVisible() && fitsItsScreen_) {
+        const Zoom fitting =
+            fittingZoom(screen->availableGeometry().size(), QMargins(0, margins.height(), margins.width(), 0));
+        if (fitting != zoom_) {
+            setZoom(fitting);
+            zoomed = true;
+        }
+    }
     const QSize outer = outerSize(zoom_), least = minimumClientSize(zoom_);
     setFixedSize(std::max(outer.width() - margins.width(), least.width()),
                  std::max(outer.height() - margins.height(), least.height()));
     // Some window managers place a new window by their own rule and leave
     // its bottom below the screen's edge: once the frame is known, a window
-    // that is not whole on screen goes back where the layout's rule puts it.
-    const QScreen* screen = this->screen();
+    // that is not whole on screen goes back where the layout's rule puts it,
+    // as does one that changed its size.
     if (!screen || !isVisible())
         return;
     const QRect available = screen->availableGeometry();
-    if (!available.contains(frameGeometry()))
-        move(windowPlace(screen->geometry(), available, frameGeometry().size()));
+    const QRect now = outerGeometry();
+    if (!zoomed && available.contains(now))
+        return;
+    const QPoint place = windowPlace(screen->geometry(), available, now.size());
+    if (windowHandle())
+        windowHandle()->setFramePosition(place);
+    else
+        move(place);
 }
 
 }  // namespace quorvel

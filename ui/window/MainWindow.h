@@ -18,6 +18,7 @@ namespace quorvel {
 // parse the enumerators' Chinese names.
 enum class Control;
 class Board;
+struct LayoutEntry;
 class Picture;
 
 // The one window, built from the layout table. It knows nothing of the game:
@@ -36,6 +37,13 @@ public:
     Board* mainBoard() const { return mainBoard_; }
     Board* newBoardCopy();
 
+    // The window manager has framed the window anew: it fits again to the
+    // frame it has now.
+    void fitFrameAnew();
+    // Every control, board and drawing at another zoom; the outer size is
+    // the caller's.
+    void setZoom(Zoom zoom);
+
 signals:
     // Once, when the player closes the window (close box, system menu, Esc).
     void closed();
@@ -51,7 +59,9 @@ protected:
 
 private:
     void createControls();
+    void placeControl(QWidget* widget, const LayoutEntry& entry);
     void fitToFrame();
+    QRect outerGeometry() const;  // the frame's place and size on the screen
     void wipeBoards(const QRegion& area);  // in window coordinates
     void refuseMaximised(Qt::WindowState state);
     bool tabFromLastUsed(const QKeyEvent& key);
@@ -64,6 +74,7 @@ private:
     bool iconSet_ = false;
     QSize frameMargins_;
     bool onWayland_ = false;
+    bool fitsItsScreen_ = false;  // a real screen (X11, Wayland), not offscreen
     bool stateWatched_ = false;
     QPointer<QWidget> lastUsed_;  // the control that last had the focus
 };

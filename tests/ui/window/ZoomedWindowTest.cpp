@@ -166,6 +166,47 @@ TEST_P(ZoomedWindow, MarkersAreOneSizeOnEveryCrossing)
     }
 }
 
+// A window manager that frames the window anew changes its zoom mid-game:
+// every control goes where that zoom puts it, and every board shows again,
+// crisp at its new pixels, what it showed: the same pixels as when drawn at
+// that zoom in the first place.
+TEST_P(ZoomedWindow, AWindowZoomedAnewDrawsEveryBoardAgainAtItsNewPixels)
+{
+    click(C::按钮4);
+    clock.advance(60000);
+    click(C::按钮1);
+    click(C::按钮9);
+    clock.advance(5000);
+    click(C::按钮2);  // every board shows its whole pattern and its number
+    std::vector<QImage> drawnHere;
+    std::vector<QRect> placedHere;
+    for (int q = 1; q <= 3; ++q) {
+        drawnHere.push_back(image(q));
+        placedHere.push_back(board(q)->geometry());
+    }
+    drawnHere.push_back(mainImage());
+
+    const double other = zoom() == 1.0 ? 0.75 : 1.0;
+    window().setZoom(Zoom(other));
+    for (int q = 1; q <= 3; ++q) {
+        EXPECT_EQ(board(q)->size(), Zoom(other).size(QSize(150, 150))) << "board " << q;
+        EXPECT_EQ(litPoints(image(q)), litPoints(drawnHere[q - 1])) << "board " << q;
+        EXPECT_TRUE(showsNumber(image(q))) << "board " << q;
+    }
+    window().setZoom(Zoom(zoom()));
+    for (int q = 1; q <= 3; ++q)
+        EXPECT_EQ(image(q), drawnHere[q - 1]) << "board " << q;
+    EXPECT_EQ(mainImage(), drawnHere.back()) << "画板1";
+    for (const LayoutEntry& entry : layoutEntries()) {
+        if (QWidget* w = widget(entry.control)) {
+            const QRect laidOut(entry.left, entry.top, entry.width, entry.height);
+            EXPECT_EQ(w->pos(), Zoom(zoom()).rect(laidOut).topLeft()) << entry.name();
+        }
+    }
+    for (int q = 1; q <= 3; ++q)
+        EXPECT_EQ(board(q)->geometry(), placedHere[q - 1]) << "board " << q;
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedWindow, ::testing::Values(1.0, 0.929, 0.871, 0.75, minimumZoom),
                          [](const ::testing::TestParamInfo<double>& info) {
                              return "zoom" + std::to_string(static_cast<int>(std::lround(info.param * 1000)));
