@@ -11,7 +11,7 @@
 #include "ui/accessibility/AccessibilityObserver.h"
 #include "ui/clock/RealClock.h"
 #include "ui/toolkit/ToolkitContext.h"
-#include "ui/window/ApplicationLook.h"
+#include "app/ApplicationLook.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/WindowFit.h"
 

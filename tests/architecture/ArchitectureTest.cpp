@@ -43,7 +43,7 @@ const std::vector<Rule> rules{
     {"ui/toolkit/",       {"ui/toolkit/", "ui/window/", "ui/widgets/", "ui/pictures/", "ui/clock/",
                            "game/Controls.h", "game/Toolkit.h", "game/Values.h"},                     true},
     {"app/",              {"app/", "game/", "ui/toolkit/", "ui/accessibility/", "ui/window/", "ui/clock/",
-                           "ui/widgets/Zoom.h"},                                                      true},
+                           "ui/widgets/Zoom.h", "ui/widgets/LightStyle.h"},                           true},
     {"bench/",            {"bench/", "app/", "game/", "assets/", "ui/"},                              true},
     {"tools/",            {},                                                                         true},
     {"tests/",            {"tests/", "app/", "game/", "assets/", "ui/"},                              true},

@@ -24,7 +24,6 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
-    Align align() const { return align_; }
     // The game showed the label while it already showed: what it says is
     // news once more (开始游戏 confirms a new game with the hint it shows).
     void showAgain() { emit shownAgain(); }

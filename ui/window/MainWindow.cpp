@@ -288,9 +288,8 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::wipeBoards(const QRegion& area)
 {
-    // Board has no meta-object of its own, so qobject_cast cannot tell it.
-    for (QObject* child : children())
-        if (auto* board = qobject_cast<Board*>(child); board && board->isVisible())
+    for (Board* board : findChildren<Board*>(Qt::FindDirectChildrenOnly))
+        if (board->isVisible())
             board->wipe(area.translated(-board->pos()));
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-#include "ui/window/ApplicationLook.h"
+#include "app/ApplicationLook.h"
 
 #include "ui/widgets/LightStyle.h"
 
