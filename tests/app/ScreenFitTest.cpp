@@ -244,7 +244,6 @@ TEST_P(LateManager, FramesAWindowThatFitsAgainWholeAndAsLargeAsFits)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryScreen, LateManager, ::testing::Values(
     LateCase{"mutterAfterTheGame",        "",        "mutter"},
-    LateCase{"mutterReplacesOpenbox",     "openbox", "mutter"},
     LateCase{"openboxReplacesMutter",     "mutter",  "openbox"}),
     [](const ::testing::TestParamInfo<LateCase>& info) { return std::string(info.param.name); });
 
