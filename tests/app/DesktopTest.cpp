@@ -258,10 +258,10 @@ public:
         } else {
             argv.insert(argv.end(), {"--backend=x11-backend.so", "--width=1600", "--height=900"});
             // Weston starts with the X pointer where a fresh server has it,
-            // whatever the case before left: on Debian 13, Weston 14 started
-            // with it where the context-menu case had left it, and the first
-            // click on the game went unanswered under Weston's cursor, in 5
-            // group runs of 5 (3 of 3 answered from the centre).
+            // whatever the cases before left: on Debian 13, Weston 14 started
+            // with it where the earlier cases had left it, and the first click
+            // on the game went unanswered under Weston's cursor, in 5 group
+            // runs of 5 (3 of 3 answered from the centre).
             run("xdotool mousemove --sync 800 450");
         }
         weston_ = std::make_unique<Process>(argv, env);
