@@ -50,16 +50,22 @@ MarkerInk markerInk(const QImage& shown, int point)
 class ZoomedWindow : public GameFixture, public ::testing::WithParamInterface<double> {
 protected:
     double zoom() const override { return GetParam(); }
+    // The first game's observation, a pick, a watch and a verification:
+    // every board then shows its whole pattern and its number.
+    void playToTheVerification()
+    {
+        click(C::按钮4);
+        clock.advance(60000);
+        click(C::按钮1);
+        click(C::按钮9);
+        clock.advance(5000);
+        click(C::按钮2);
+    }
 };
 
 TEST_P(ZoomedWindow, EveryControlShowsAtItsZoomedPlaceInsideTheWindow)
 {
-    click(C::按钮4);
-    clock.advance(60000);
-    click(C::按钮1);
-    click(C::按钮9);
-    clock.advance(5000);
-    click(C::按钮2);
+    playToTheVerification();
     const QRect client = window().rect();
     for (const LayoutEntry& entry : layoutEntries()) {
         QWidget* w = widget(entry.control);
@@ -124,12 +130,7 @@ TEST_P(ZoomedWindow, EveryLabelsTextIsWhole)
 TEST_P(ZoomedWindow, MarkersLightTheCrossingsOfSmallerBoards)
 {
     const auto questions = sequences();
-    click(C::按钮4);
-    clock.advance(60000);
-    click(C::按钮1);
-    click(C::按钮9);
-    clock.advance(5000);
-    click(C::按钮2);  // every board shows its whole pattern
+    playToTheVerification();
     for (int q = 1; q <= 3; ++q) {
         SCOPED_TRACE(q);
         EXPECT_EQ(board(q)->size(), QSize(std::lround(150 * zoom()), std::lround(150 * zoom())));
@@ -172,12 +173,7 @@ TEST_P(ZoomedWindow, MarkersAreOneSizeOnEveryCrossing)
 // that zoom in the first place.
 TEST_P(ZoomedWindow, AWindowZoomedAnewDrawsEveryBoardAgainAtItsNewPixels)
 {
-    click(C::按钮4);
-    clock.advance(60000);
-    click(C::按钮1);
-    click(C::按钮9);
-    clock.advance(5000);
-    click(C::按钮2);  // every board shows its whole pattern and its number
+    playToTheVerification();
     std::vector<QImage> drawnHere;
     std::vector<QRect> placedHere;
     for (int q = 1; q <= 3; ++q) {
