@@ -165,16 +165,23 @@ void Board::wipe(const QRegion& area)
     if (keepDrawing_ || lost.isEmpty())
         return;
     ensureSurface();
+    // What was drawn is kept for another zoom minus the wiped areas, in
+    // board units, rounded outwards, so that another zoom wipes at least what
+    // this one did; a board wiped whole keeps nothing.
+    const bool whole = lost.contains(rect());
+    if (whole)
+        drawn_.clear();
     QPainter reset(&surface_);
     for (const QRect& part : lost) {
         paintBackground(reset, part);
-        // Kept in board units, rounded outwards, so that another zoom wipes
-        // at least what this one did.
-        drawn_.push_back({nullptr, QRectF(QPointF(part.topLeft()) / zoom_.factor(), QSizeF(part.size()) / zoom_.factor()).toAlignedRect(), {}});
+        if (!whole) {
+            const QRectF units(QPointF(part.topLeft()) / zoom_.factor(), QSizeF(part.size()) / zoom_.factor());
+            drawn_.push_back({nullptr, units.toAlignedRect(), {}});
+        }
     }
     reset.end();
-    update(lost);
     forgetLitPoints();
+    update(lost);
 }
 
 void Board::showEvent(QShowEvent* event)
