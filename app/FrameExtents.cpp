@@ -102,7 +102,7 @@ namespace {
 class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     FrameExtentsWatch(QWidget& window, xcb_atom_t extents, std::function<void()> framed)
-        : QObject(&window), window_(&window), id_(static_cast<xcb_window_t>(window.winId())), extents_(extents),
+        : QObject(&window), id_(static_cast<xcb_window_t>(window.winId())), extents_(extents),
           framed_(std::move(framed))
     {
         qGuiApp->installNativeEventFilter(this);
@@ -117,12 +117,11 @@ public:
             return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (change->window == id_ && change->atom == extents_)
-            QMetaObject::invokeMethod(window_, framed_, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(parent(), framed_, Qt::QueuedConnection);
         return false;
     }
 
 private:
-    QWidget* window_;
     xcb_window_t id_;
     xcb_atom_t extents_;
     std::function<void()> framed_;
