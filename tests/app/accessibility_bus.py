@@ -116,13 +116,17 @@ class Events:
         self.pid = pid
         self.seen = []
         self.listener = Atspi.EventListener.new(self._on_event)
-        for kind in ("object:state-changed:showing", "object:state-changed:focused", "focus:"):
+        for kind in ("object:state-changed:showing", "object:state-changed:focused", "focus:",
+                     "object:announcement"):
             self.listener.register(kind)
 
     def _on_event(self, event):
         source = event.source
         try:
             if source.get_process_id() != self.pid:
+                return
+            if event.type.startswith("object:announcement"):
+                self.seen.append((event.type, event.detail1, source.get_role(), event.any_data, True))
                 return
             self.seen.append((event.type, event.detail1, source.get_role(), said(source), showing(source)))
         except GLib.Error:
@@ -133,9 +137,12 @@ class Events:
         return seen
 
 
-def shown_notifications(events):
+def told(events):
+    """The messages a screen reader is told as news: announcements (Qt 6.8
+    and later) and notifications that show (before it)."""
     return [name for kind, detail, role, name, _ in events
-            if kind.startswith("object:state-changed:showing") and detail == 1 and role == R.NOTIFICATION]
+            if kind.startswith("object:announcement")
+            or (kind.startswith("object:state-changed:showing") and detail == 1 and role == R.NOTIFICATION)]
 
 
 def focus_events(events):
@@ -186,9 +193,13 @@ def run(game):
     def click(x, y):
         subprocess.run(["xdotool", "mousemove", "--sync", str(left + x), str(top + y), "click", "1"], check=True)
 
+    # Before Qt 6.8 a status text is a notification, whose showing is news;
+    # from it, a label that announces.
+    qt = tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
+    news = R.NOTIFICATION if qt < (6, 8) else R.LABEL
     # At start: labels are labels, boxes are named by the label beside them.
     count_label = one(app, R.LABEL, "出题数：")
-    hint = one(app, R.NOTIFICATION, "游戏已经开始， 请点击开始观察。")
+    hint = one(app, news, "游戏已经开始， 请点击开始观察。")
     check(hint is not None and showing(hint), "the start hint shows")
     for box, label in (("出题数", "出题数："), ("观察模式", "观察模式：")):
         boxes = find(app, R.COMBO_BOX, box)
@@ -208,7 +219,8 @@ def run(game):
     # notification's own would be dropped as a duplicate.
     # The window's announcer is one too where Qt has no announcements.
     notifications = [n for n in walk(app) if n.get_role() == R.NOTIFICATION]
-    check(len(notifications) >= 4, f"the four status texts are notifications: {len(notifications)}")
+    check(len(notifications) >= 4 if news == R.NOTIFICATION else not notifications,
+          f"the four status texts are notifications before Qt 6.8, none from it: {len(notifications)}")
     for n in notifications:
         check(n.get_name() == "" and n.get_child_count() == 1, f"notification {said(n)!r} has one message inside")
         if n.get_child_count() == 1:
@@ -235,29 +247,29 @@ def run(game):
     check(lit, "board 1 describes its lit points while it plays")
     for _ in range(200):
         pump(0.1)
-        quiz_hint = find(app, R.NOTIFICATION, "观察时间到！ 请点击下面的随机出题。")
+        quiz_hint = find(app, news, "观察时间到！ 请点击下面的随机出题。")
         if quiz_hint and showing(quiz_hint[0]):
             break
     seen = events.take()
-    check("观察时间到！ 请点击下面的随机出题。" in shown_notifications(seen), "the end of observation is announced")
+    check("观察时间到！ 请点击下面的随机出题。" in told(seen), "the end of observation is announced")
     for role, name, is_showing in focus_events(seen):
         check(is_showing and role not in (R.TREE_TABLE, R.TABLE, R.TREE), f"focus went to {role.value_nick} {name!r}")
 
     # Pick, watch, verify.
     click(960 + 48, 391 + 45)  # 随机出题
     pump(0.3)
-    check("系统已经随机挑选了一道题目 请观看一遍后 在下方验证答案" in shown_notifications(events.seen),
+    check("系统已经随机挑选了一道题目 请观看一遍后 在下方验证答案" in told(events.seen),
           "the pick message is announced")
     click(1224 + 72, 443 + 28)  # 观看一遍
     pump(3.2)
     click(1176 + 60, 692 + 32)  # 验证答案
     pump(0.5)
     seen = events.take()
-    check("播放完毕 请给出你的答案" in shown_notifications(seen), "the end of the watch is announced")
-    answers = [name for name in shown_notifications(seen) if re.fullmatch("正确答案：[0-9]+", name)]
+    check("播放完毕 请给出你的答案" in told(seen), "the end of the watch is announced")
+    answers = [name for name in told(seen) if re.fullmatch("正确答案：[0-9]+", name)]
     check(len(answers) == 1 and 1 <= int(answers[0][5:]) <= 3, f"the answer is announced with its label: {answers}")
     if answers:
-        answer = one(app, R.NOTIFICATION, answers[0])
+        answer = one(app, news, answers[0])
         if answer is not None:
             check(showing(answer), "the answer shows")
     for role, name, is_showing in focus_events(seen):

@@ -19,37 +19,18 @@ namespace quorvel {
 
 namespace {
 
-// Marks a board whose signals are connected, and one whose description waits
-// for the next turn of the event loop.
-constexpr char watchedProperty[] = "quorvel-watched";
-constexpr char describingProperty[] = "quorvel-describing";
-
 const TransparentLabel* labelBeside(const QWidget& window, Control control)
 {
     const auto label = labelledBy(control);
     return label ? qobject_cast<const TransparentLabel*>(controlWidget(window, *label)) : nullptr;
 }
 
-void describe(Board* board)
-{
-    board->setProperty(describingProperty, false);
-    board->setAccessibleDescription(boardDescription(board->litPoints()));
-}
-
 }  // namespace
 
-AccessibilityObserver::AccessibilityObserver(QWidget& window) : QObject(&window), window_(window)
+AccessibilityObserver::AccessibilityObserver(QWidget& window)
+    : QObject(&window), window_(window), announcer_(window)
 {
     setObjectName(QStringLiteral("accessibility"));
-    announcer_ = new TransparentLabel(&window, LabelMode::SingleLine, Align::Left);
-    announcer_->setObjectName(QStringLiteral("announcer"));
-    announcer_->setGeometry(0, 0, 0, 0);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt tells its messages as announcements: the label only keeps the last.
-    announcer_->hide();
-#else
-    setAnnounces(announcer_, true);
-#endif
     nameControls();
     window.installEventFilter(this);
 }
@@ -60,16 +41,20 @@ void AccessibilityObserver::nameControls()
     for (QObject* child : window_.children()) {
         if (auto* label = qobject_cast<TransparentLabel*>(child)) {
             watchLabel(label);
-            if (const auto control = controlOf(label))
-                setAnnounces(label, isStatusText(*control));
             continue;  // a label says its own text
         }
         const auto control = controlOf(child);
         if (!control || !child->isWidgetType())
             continue;
         auto* widget = static_cast<QWidget*>(child);
-        if (hiddenFromAssistiveTechnology(*control))
+        if (hiddenFromAssistiveTechnology(*control)) {
+            // With a screen reader already listening, Qt made the control's
+            // interface as the window made the control, before it had the
+            // name that silences it: it is made again, silent.
+            if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
             continue;
+        }
         // A labelled control says its label's text, a button its caption.
         if (const char* description = accessibleDescription(*control))
             widget->setAccessibleName(QString::fromUtf8(description));
@@ -94,26 +79,19 @@ void AccessibilityObserver::watchLabel(TransparentLabel* label)
         // The text is the label's accessible name.
         QAccessibleEvent renamed(label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
-        // Screen readers present a notification when it starts showing, not
-        // when its name changes; a new text is a new message, so it shows anew.
-        tellShown(label);
+        announcer_.tell(*label);  // a new text is a new message
     });
-    connect(label, &TransparentLabel::shownAgain, this, [this, label] { tellShown(label); });
-}
-
-void AccessibilityObserver::tellShown(TransparentLabel* label)
-{
-    if (announces(label) && label->isVisible() && !label->text().isEmpty()) {
-        QAccessibleEvent shown(label, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    }
+    connect(label, &TransparentLabel::shownAgain, this, [this, label] { announcer_.tell(*label); });
+    if (announces(label))
+        label->installEventFilter(this);
 }
 
 void AccessibilityObserver::watchBoard(Board* board)
 {
-    if (board->property(watchedProperty).toBool())
+    if (boards_.contains(board))
         return;
-    board->setProperty(watchedProperty, true);
+    boards_.insert(board, false);
+    connect(board, &QObject::destroyed, this, [this](QObject* gone) { boards_.remove(gone); });
     // A question's board is named and described before it first shows.
     if (board->number() > 0)
         board->setAccessibleName(questionBoardName(board->number()));
@@ -123,36 +101,38 @@ void AccessibilityObserver::watchBoard(Board* board)
             [this, board](const QList<int>& points) { announce(playedMessage(board->accessibleName(), points)); });
 }
 
+void AccessibilityObserver::describe(Board* board)
+{
+    boards_[board] = false;
+    board->setAccessibleDescription(boardDescription(board->litPoints()));
+}
+
 void AccessibilityObserver::describeSoon(Board* board)
 {
     // A whole pattern drawn at once changes the description once, not once a
     // point: a flood of events makes a screen reader drop what comes with it.
-    if (board->property(describingProperty).toBool())
+    bool& waiting = boards_[board];
+    if (waiting)
         return;
-    board->setProperty(describingProperty, true);
-    QMetaObject::invokeMethod(board, [board] { describe(board); }, Qt::QueuedConnection);
+    waiting = true;
+    QMetaObject::invokeMethod(board, [this, board] { describe(board); }, Qt::QueuedConnection);
 }
 
 void AccessibilityObserver::announce(const QString& message)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // An announcement, which a screen reader speaks and shows on the braille
-    // display as the message it is, without calling it a notification first.
-    announcer_->setText(message);
-    QAccessibleAnnouncementEvent event(&window_, message);
-    QAccessible::updateAccessibility(&event);
-#else
-    if (announcer_->text() == message)
-        tellShown(announcer_);
-    else
-        announcer_->setText(message);
-#endif
+    announcer_.announce(message);
 }
 
 bool AccessibilityObserver::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &window_)
+    // A status label that appears is news; one shown again by the desktop (a
+    // window restored) is not.
+    if (watched != &window_) {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            if (auto* label = qobject_cast<TransparentLabel*>(watched))
+                announcer_.shown(*label);
         return QObject::eventFilter(watched, event);
+    }
     // A question's board, made while the game runs, is polished on its way
     // to the screen, by when the game has numbered it.
     if (event->type() == QEvent::ChildPolished)
@@ -163,9 +143,7 @@ bool AccessibilityObserver::eventFilter(QObject* watched, QEvent* event)
     // window is active.
     if (event->type() == QEvent::ActivationChange && window_.isActiveWindow() && !wasActive_) {
         wasActive_ = true;
-        for (QObject* child : window_.children())
-            if (auto* label = qobject_cast<TransparentLabel*>(child))
-                tellShown(label);
+        announcer_.retell();
     }
     return QObject::eventFilter(watched, event);
 }

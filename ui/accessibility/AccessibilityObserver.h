@@ -8,6 +8,9 @@
 // labels are news, what the boards show, each pattern played, a value a
 // closed drop-down list steps to, and messages of its own.
 
+#include "ui/accessibility/Announcer.h"
+
+#include <QHash>
 #include <QObject>
 
 class QWidget;
@@ -37,11 +40,14 @@ private:
     void nameControls();
     void watchLabel(TransparentLabel* label);
     void watchBoard(Board* board);
+    void describe(Board* board);
     void describeSoon(Board* board);
-    void tellShown(TransparentLabel* label);
 
     QWidget& window_;
-    TransparentLabel* announcer_ = nullptr;  // no size, nothing to paint
+    Announcer announcer_;
+    // The boards watched, each with whether its description waits for the
+    // next turn of the event loop.
+    QHash<const QObject*, bool> boards_;
     bool wasActive_ = false;
 };
 

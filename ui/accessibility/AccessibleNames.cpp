@@ -4,6 +4,11 @@
 #include "ui/accessibility/AccessibleNames.h"
 
 #include "ui/accessibility/SpokenControls.h"
+#include "ui/widgets/TransparentLabel.h"
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "ui/accessibility/Notifications.h"
+#endif
 
 #include <QWidget>
 
@@ -19,18 +24,24 @@ QWidget* controlWidget(const QWidget& window, Control control)
     return window.findChild<QWidget*>(QString::fromUtf8(controlName(control)), Qt::FindDirectChildrenOnly);
 }
 
-namespace {
-constexpr char announcesProperty[] = "quorvel-announces";
-}  // namespace
-
 bool announces(const QObject* label)
 {
-    return label && label->property(announcesProperty).toBool();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (isAnnouncer(label))
+        return true;
+#endif
+    const auto control = controlOf(label);
+    return control && isStatusText(*control);
 }
 
-void setAnnounces(QObject* label, bool announces)
+QString spokenMessage(const TransparentLabel& label)
 {
-    label->setProperty(announcesProperty, announces);
+    const QString own = spokenText(label.text());
+    const auto self = controlOf(&label);
+    if (const auto first = self ? spokenAfter(*self) : std::nullopt)
+        if (const auto* other = qobject_cast<const TransparentLabel*>(controlWidget(*label.window(), *first)))
+            return spokenText(other->text()) + own;
+    return own;
 }
 
 QString spokenText(QString text)

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace quorvel {
 
+class TransparentLabel;
+
 // The control a widget stands for, found by its object name.
 std::optional<Control> controlOf(const QObject* object);
 
@@ -25,9 +27,11 @@ std::optional<Control> controlOf(const QObject* object);
 QWidget* controlWidget(const QWidget& window, Control control);
 
 // A label that announces is a status message: a screen reader hears it
-// whenever it appears or its text changes while it shows. Off until set.
+// whenever it appears or its text changes while it shows.
 bool announces(const QObject* label);
-void setAnnounces(QObject* label, bool announces);
+// What a label tells: its text, after the text of the label its name starts
+// with, on one line.
+QString spokenMessage(const TransparentLabel& label);
 
 // A text as a screen reader says it: on one line.
 QString spokenText(QString text);

@@ -4,24 +4,38 @@
 #include "ui/accessibility/AccessibleUpdates.h"
 
 #include "ui/accessibility/AccessibleNames.h"
-#include "ui/accessibility/LabelAccessible.h"
 #include "ui/accessibility/SpokenControls.h"
-#include "ui/widgets/TransparentLabel.h"
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "ui/accessibility/Notifications.h"
+#endif
 
 #include <QAccessible>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace quorvel {
 
 namespace {
 
+// No public API lets an application drop or reshape what its widgets tell the
+// platform's bridge: QAccessible::installUpdateHandler, Qt's own hook for its
+// accessibility tests, is the one way in, and this file its one user.
+
 // The handler installed before this filter; none means Qt's platform bridge.
 QAccessible::UpdateHandler next = nullptr;
 // The object the bridge was last told has the focus.
 QPointer<QObject> focusTold;
-// Marks a control the bridge has been told is showing, until it hides.
-constexpr char shownProperty[] = "quorvel-shown-to-bridge";
+// The controls the bridge has been told are showing, until each hides.
+std::vector<QPointer<QObject>> shownToBridge;
+
+bool toldShowing(const QObject* object)
+{
+    std::erase_if(shownToBridge, [](const QPointer<QObject>& p) { return p.isNull(); });
+    return std::find(shownToBridge.begin(), shownToBridge.end(), object) != shownToBridge.end();
+}
 
 void filter(QAccessibleEvent* event);
 
@@ -89,14 +103,13 @@ void filter(QAccessibleEvent* event)
     case QAccessible::ObjectShow:
         // A label that announces shows again with each new message; only a
         // control that was hidden is renewed.
-        if (widget && !widget->isWindow() && controlOf(widget) && !widget->property(shownProperty).toBool()) {
+        if (widget && !widget->isWindow() && controlOf(widget) && !toldShowing(widget)) {
             renew(widget);
-            widget->setProperty(shownProperty, true);
+            shownToBridge.emplace_back(widget);
         }
         break;
     case QAccessible::ObjectHide:
-        if (widget)
-            widget->setProperty(shownProperty, false);
+        std::erase(shownToBridge, object);
         break;
     case QAccessible::NameChanged:
     case QAccessible::DescriptionChanged:
@@ -107,17 +120,16 @@ void filter(QAccessibleEvent* event)
         // asks after it again and again.
         if (widget && !widget->isVisible())
             return;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         // A notification's words are the message inside it, which has no
         // object of its own to report the change.
-        if (auto* label = qobject_cast<TransparentLabel*>(widget);
-            label && announces(label) && event->type() == QAccessible::NameChanged) {
-            auto* iface = dynamic_cast<LabelAccessible*>(QAccessible::queryAccessibleInterface(label));
-            if (QAccessibleInterface* message = iface ? iface->messageInterface() : nullptr) {
+        if (event->type() == QAccessible::NameChanged)
+            if (QAccessibleInterface* message = messageOf(object)) {
                 QAccessibleEvent renamed(message, QAccessible::NameChanged);
                 forward(&renamed);
+                return;
             }
-            return;
-        }
+#endif
         break;
     default:
         break;

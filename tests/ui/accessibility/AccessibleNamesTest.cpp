@@ -66,5 +66,56 @@ TEST_F(AccessibleNames, EveryControlAndBoardHasANameAndTheAnswerHoldersNone)
     EXPECT_EQ(spokenName(widget(C::透明标签1)), "正确答案：17") << "the answer says its label and its number";
 }
 
+// Every status text is one message a braille display shows whole, the answer
+// with its label, and the label beside the answer says nothing itself. Before
+// Qt 6.8 news is a notification that shows: a screen reader speaks its name
+// and the labels inside it but brailles only those labels, and drops a label
+// whose words are already in the name, so each is one label inside a
+// notification with no name of its own.
+TEST_F(AccessibleNames, EachStatusTextIsOneMessage)
+{
+    using C = Control;
+    struct Case {
+        Control control;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {C::透明标签2, "游戏已经开始，\r\n请点击开始观察。", "游戏已经开始， 请点击开始观察。"},
+        {C::透明标签9, "观察时间到！\r\n请点击下面的随机出题。", "观察时间到！ 请点击下面的随机出题。"},
+        {C::透明标签5, "播放完毕\r\n请给出你的答案", "播放完毕 请给出你的答案"},
+        {C::透明标签1, "17", "正确答案：17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        tk::setText(c.control, c.text);
+        tk::show(c.control);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget(c.control));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        EXPECT_EQ(iface->role(), QAccessible::StaticText);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.message));
+        EXPECT_EQ(iface->childCount(), 0);
+#else
+        ASSERT_EQ(iface->role(), QAccessible::Notification);
+        EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty());
+        ASSERT_EQ(iface->childCount(), 1);
+        QAccessibleInterface* message = iface->child(0);
+        EXPECT_EQ(iface->indexOfChild(message), 0);
+        EXPECT_EQ(message->parent(), iface);
+        EXPECT_EQ(message->role(), QAccessible::StaticText);
+        EXPECT_TRUE(message->relations(QAccessible::AllRelations).isEmpty());
+        EXPECT_EQ(message->childCount(), 0);
+        EXPECT_EQ(message->text(QAccessible::Name), QString::fromUtf8(c.message));
+        EXPECT_FALSE(message->state().invisible);
+        EXPECT_EQ(message->rect(), iface->rect());
+        tk::hide(c.control);
+        EXPECT_TRUE(message->state().invisible) << "a hidden message is no news";
+#endif
+    }
+    QAccessibleInterface* answerLabel = QAccessible::queryAccessibleInterface(widget(C::透明标签4));
+    EXPECT_TRUE(answerLabel->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(answerLabel->childCount(), 0);
+}
+
 }  // namespace
 }  // namespace quorvel::test

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // What a screen reader reads as text: the answer box and the drop-down lists,
-// through their accessible text interfaces, and what a keyboard step in a
-// closed list tells it.
+// through their accessible text interfaces.
 
 #include "tests/support/GameFixture.h"
-#include "ui/widgets/TransparentLabel.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -24,7 +22,6 @@ protected:
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget(control));
         return iface ? iface->textInterface() : nullptr;
     }
-    QString announced() { return window().findChild<TransparentLabel*>(QStringLiteral("announcer"))->text(); }
 };
 
 // A screen reader splits a text by its attribute runs and speaks each run:
@@ -107,23 +104,6 @@ TEST_F(AccessibleText, ADropDownListReadsItsShownItemWhereItShows)
             EXPECT_EQ(std::pair(start, end), std::pair(0, text->characterCount())) << item << " at " << offset;
         }
     }
-}
-
-// The closed list's own events leave a screen reader silent: a step by key
-// is announced with the new item; a change the game makes, or one that
-// leaves the item as it was, is not.
-TEST_F(AccessibleText, AKeyStepInAClosedListIsAnnouncedWithTheNewItem)
-{
-    QWidget* list = widget(C::组合框1);
-    QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(announced(), QStringLiteral("4"));
-    QTest::keyClick(list, Qt::Key_Up);
-    EXPECT_EQ(announced(), QStringLiteral("3"));
-    QTest::keyClick(list, Qt::Key_End);
-    EXPECT_EQ(announced(), QStringLiteral("30"));
-    QTest::keyClick(list, Qt::Key_Down);  // already the last item
-    choose(C::组合框2, "2");
-    EXPECT_EQ(announced(), QStringLiteral("30"));
 }
 
 }  // namespace
