@@ -126,7 +126,7 @@ class Events:
             if source.get_process_id() != self.pid:
                 return
             if event.type.startswith("object:announcement"):
-                self.seen.append((event.type, event.detail1, source.get_role(), event.any_data, True))
+                self.seen.append((event.type, event.detail1, None, event.any_data, True))
                 return
             self.seen.append((event.type, event.detail1, source.get_role(), said(source), showing(source)))
         except GLib.Error:
@@ -248,7 +248,7 @@ def run(game):
     for _ in range(200):
         pump(0.1)
         quiz_hint = find(app, news, "观察时间到！ 请点击下面的随机出题。")
-        if quiz_hint and showing(quiz_hint[0]):
+        if quiz_hint and showing(quiz_hint[0]) and "观察时间到！ 请点击下面的随机出题。" in told(events.seen):
             break
     seen = events.take()
     check("观察时间到！ 请点击下面的随机出题。" in told(seen), "the end of observation is announced")

@@ -39,10 +39,10 @@ QAccessibleInterface* gameWidgetFactory(const QString&, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (auto* label = qobject_cast<TransparentLabel*>(object)) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        if (announces(label))
-            return new NotificationAccessible(label);
-#endif
+        return new NotificationAccessible(label);
+#else
         return new LabelAccessible(label);
+#endif
     }
     // A board is a picture: its name says which board, its description what
     // it shows.

@@ -13,16 +13,20 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QChildEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace quorvel {
 
 namespace {
 
-const TransparentLabel* labelBeside(const QWidget& window, Control control)
+// The label whose buddy the control is.
+const QLabel* labelOf(const QWidget& control)
 {
-    const auto label = labelledBy(control);
-    return label ? qobject_cast<const TransparentLabel*>(controlWidget(window, *label)) : nullptr;
+    for (const QLabel* label : control.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == &control)
+            return label;
+    return nullptr;
 }
 
 }  // namespace
@@ -58,7 +62,7 @@ void AccessibilityObserver::nameControls()
         // A labelled control says its label's text, a button its caption.
         if (const char* description = accessibleDescription(*control))
             widget->setAccessibleName(QString::fromUtf8(description));
-        else if (const TransparentLabel* label = labelBeside(window_, *control))
+        else if (const QLabel* label = labelOf(*widget))
             widget->setAccessibleName(nameFromLabel(label->text()));
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             widget->setAccessibleName(button->text());  // as it is: no "&" taken away
@@ -75,12 +79,8 @@ void AccessibilityObserver::nameControls()
 
 void AccessibilityObserver::watchLabel(TransparentLabel* label)
 {
-    connect(label, &TransparentLabel::textChanged, this, [this, label] {
-        // The text is the label's accessible name.
-        QAccessibleEvent renamed(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
-        announcer_.tell(*label);  // a new text is a new message
-    });
+    // QLabel tells of its new name itself.
+    connect(label, &TransparentLabel::textChanged, this, [this, label] { announcer_.tell(*label); });
     connect(label, &TransparentLabel::shownAgain, this, [this, label] { announcer_.tell(*label); });
     if (announces(label))
         label->installEventFilter(this);

@@ -57,20 +57,4 @@ QString nameFromLabel(const QString& labelText)
     return name;
 }
 
-void addLabelRelations(Relations& relations, const QWidget* widget, QAccessible::Relation match)
-{
-    const auto self = controlOf(widget);
-    if (!self)
-        return;
-    auto add = [&](std::optional<Control> other, QAccessible::Relation relation) {
-        if (!other || !(match & relation))
-            return;
-        if (QWidget* w = controlWidget(*widget->window(), *other))
-            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
-                relations.append({iface, relation});
-    };
-    add(labelledBy(*self), QAccessible::Label);
-    add(labelFor(*self), QAccessible::Labelled);
-}
-
 }  // namespace quorvel

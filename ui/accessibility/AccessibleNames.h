@@ -40,9 +40,4 @@ QString nameFromLabel(const QString& labelText);
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
-// Adds the label beside a control and the control a label names. Qt reads a
-// relation as what the returned object is to this one: Label, it labels
-// this; Labelled, this labels it.
-void addLabelRelations(Relations& relations, const QWidget* widget, QAccessible::Relation match);
-
 }  // namespace quorvel

@@ -34,10 +34,14 @@ void Announcer::announce(const QString& message)
     announceFrom(&window_, message);
 }
 
+// From the window, not the label: a label that appears is told before Qt
+// reports it showing, and a control that appears gets a new accessible object
+// then (AccessibleUpdates.cpp), so a screen reader asking after the label's
+// old one would find nothing.
 void Announcer::tell(TransparentLabel& label)
 {
     if (announces(&label) && label.isVisible() && !label.text().isEmpty())
-        announceFrom(&label, spokenMessage(label));
+        announceFrom(&window_, spokenMessage(label));
 }
 
 void Announcer::shown(TransparentLabel& label)

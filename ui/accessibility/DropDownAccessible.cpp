@@ -57,13 +57,6 @@ int DropDownAccessible::indexOfChild(const QAccessibleInterface* child) const
     return child && child->object() == list()->view() ? 0 : -1;
 }
 
-Relations DropDownAccessible::relations(QAccessible::Relation match) const
-{
-    Relations relations = QAccessibleWidget::relations(match);
-    addLabelRelations(relations, widget(), match);
-    return relations;
-}
-
 QStringList DropDownAccessible::actionNames() const
 {
     return {showMenuAction(), pressAction()};

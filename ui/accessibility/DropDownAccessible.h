@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "ui/accessibility/AccessibleNames.h"
-
 #include <QAccessibleWidget>
 
 namespace quorvel {
@@ -28,7 +26,6 @@ public:
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
-    Relations relations(QAccessible::Relation match) const override;
     QStringList actionNames() const override;
     void doAction(const QString& action) override;
 

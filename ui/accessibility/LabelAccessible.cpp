@@ -27,8 +27,12 @@ QString LabelAccessible::text(QAccessible::Text t) const
 
 Relations LabelAccessible::relations(QAccessible::Relation match) const
 {
+    // Qt tells the buddy of its label; the label of its buddy only where the
+    // label's interface is Qt's own.
     Relations relations = QAccessibleWidget::relations(match);
-    addLabelRelations(relations, widget(), match);
+    if ((match & QAccessible::Labelled) && label()->buddy())
+        if (QAccessibleInterface* buddy = QAccessible::queryAccessibleInterface(label()->buddy()))
+            relations.append({buddy, QAccessible::Labelled});
     return relations;
 }
 

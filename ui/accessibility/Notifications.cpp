@@ -75,6 +75,11 @@ NotificationAccessible::~NotificationAccessible()
         QAccessible::deleteAccessibleInterface(message_);
 }
 
+QAccessible::Role NotificationAccessible::role() const
+{
+    return announces(widget()) ? QAccessible::Notification : LabelAccessible::role();
+}
+
 QAccessible::State NotificationAccessible::state() const
 {
     QAccessible::State state = LabelAccessible::state();
@@ -87,11 +92,20 @@ QAccessible::State NotificationAccessible::state() const
 
 QString NotificationAccessible::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name ? QString() : LabelAccessible::text(t);  // the message inside says it
+    if (t == QAccessible::Name && announces(widget()))
+        return {};  // the message inside says it
+    return LabelAccessible::text(t);
+}
+
+int NotificationAccessible::childCount() const
+{
+    return announces(widget()) ? 1 : 0;
 }
 
 QAccessibleInterface* NotificationAccessible::messageInterface() const
 {
+    if (!announces(widget()))
+        return nullptr;
     if (!message_)
         message_ = QAccessible::registerAccessibleInterface(new MessageAccessible(label()));
     return QAccessible::accessibleInterface(message_);
@@ -110,7 +124,7 @@ int NotificationAccessible::indexOfChild(const QAccessibleInterface* child) cons
 QAccessibleInterface* NotificationAccessible::childAt(int x, int y) const
 {
     QAccessibleInterface* message = messageInterface();
-    return message->rect().contains(x, y) ? message : nullptr;
+    return message && message->rect().contains(x, y) ? message : nullptr;
 }
 
 bool isAnnouncer(const QObject* label)

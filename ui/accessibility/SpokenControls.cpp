@@ -23,17 +23,6 @@ const char* spokenPurpose(Control control)
     }
 }
 
-std::optional<Control> labelledBy(Control control)
-{
-    switch (control) {
-    case Control::组合框1: return Control::透明标签6;
-    case Control::组合框2: return Control::透明标签8;
-    case Control::组合框3: return Control::透明标签7;
-    case Control::编辑框2: return Control::透明标签3;
-    default: return std::nullopt;
-    }
-}
-
 std::optional<Control> spokenAfter(Control control)
 {
     // The answer is news in itself: a screen reader that follows a label
@@ -47,14 +36,6 @@ std::optional<Control> spokenBefore(Control label)
 {
     if (spokenAfter(Control::透明标签1) == label)
         return Control::透明标签1;
-    return std::nullopt;
-}
-
-std::optional<Control> labelFor(Control label)
-{
-    for (const Control control : {Control::组合框1, Control::组合框2, Control::组合框3, Control::编辑框2})
-        if (labelledBy(control) == label)
-            return control;
     return std::nullopt;
 }
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
 #pragma once
-// What a screen reader is told of each control beyond its own text: which
-// label names it, what tells two alike apart, which texts are news, and which
-// controls must give nothing away.
+// What a screen reader is told of each control beyond its own text and the
+// label that names it: what tells two alike apart, which texts are news, and
+// which controls must give nothing away.
 
 #include "game/Controls.h"
 
@@ -18,9 +18,6 @@ const char* accessibleDescription(Control control);
 // What a control is for, where its label alone does not tell it from another;
 // nullptr elsewhere.
 const char* spokenPurpose(Control control);
-// The label beside a control that names it, and the other way round.
-std::optional<Control> labelledBy(Control control);
-std::optional<Control> labelFor(Control label);
 // The label whose text a control's spoken name starts with, and the other
 // way round: the control that says a label's text for it.
 std::optional<Control> spokenAfter(Control control);

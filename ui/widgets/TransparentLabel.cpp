@@ -12,24 +12,25 @@
 namespace quorvel {
 
 TransparentLabel::TransparentLabel(QWidget* parent, LabelMode mode, Align align)
-    : QWidget(parent), mode_(mode), align_(align)
+    : QLabel(parent), mode_(mode), align_(align)
 {
+    setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void TransparentLabel::setText(const QString& text)
 {
-    if (text == text_)
+    if (text == this->text())
         return;
-    text_ = text;
-    update();
-    emit textChanged(text_);
+    QLabel::setText(text);
+    emit textChanged(text);
 }
 
 void TransparentLabel::paintEvent(QPaintEvent*)
 {
-    if (text_.isEmpty())
+    const QString shown = text();
+    if (shown.isEmpty())
         return;
     QPainter painter(this);
     painter.setPen(Qt::black);
@@ -43,13 +44,13 @@ void TransparentLabel::paintEvent(QPaintEvent*)
     };
 
     if (mode_ == LabelMode::SingleLine) {
-        QTextLayout layout(text_, font());
+        QTextLayout layout(shown, font());
         layout.beginLayout();
         QTextLine line = layout.createLine();
         layout.endLayout();
         if (!line.isValid())
             return;
-        const QRectF ink = metrics.tightBoundingRect(text_);
+        const QRectF ink = metrics.tightBoundingRect(shown);
         place(line, (height() - ink.height()) / 2 - ink.top());
         layout.draw(&painter, QPointF());
         return;
@@ -60,7 +61,7 @@ void TransparentLabel::paintEvent(QPaintEvent*)
     // higher or lower than it (察's dot, a comma), and lines as tall as their
     // pitch leave no room for that. There the lines move down from the top,
     // or sit closer together, by what it takes, never more.
-    const QString lines = QString(text_).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QString lines = QString(shown).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     int lineCount = 0;
     for (const QString& paragraph : lines.split(u'\n')) {

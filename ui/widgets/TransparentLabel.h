@@ -3,26 +3,27 @@
 
 #pragma once
 
-#include <QWidget>
+#include <QLabel>
 
 namespace quorvel {
 
 enum class LabelMode { MultiLine, SingleLine };
 enum class Align { Left, Centre };
 
-// A label that paints no background and draws "&" literally. Lines sit one
+// A plain-text label that paints no background and draws "&" literally, also
+// where it has a buddy (whose shortcut Qt still takes from it). Lines sit one
 // font pixel height apart, as the layout's heights assume (a two-line label is
 // exactly two font heights tall), and closer, down to 0.9 of it, where the
 // text's ink would otherwise reach past the label's edges; each line's ink is
 // centred in its pitch, so nothing is clipped even where the face's ascent
 // exceeds the pixel height.
-class TransparentLabel : public QWidget {
+class TransparentLabel : public QLabel {
     Q_OBJECT
 
 public:
     TransparentLabel(QWidget* parent, LabelMode mode, Align align);
 
-    QString text() const { return text_; }
+    // Hides QLabel's own, to say when the text changed.
     void setText(const QString& text);
     // The game showed the label while it already showed: what it says is
     // news once more (开始游戏 confirms a new game with the hint it shows).
@@ -37,7 +38,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString text_;
     LabelMode mode_;
     Align align_;
 };

@@ -73,6 +73,13 @@ const LayoutEntry& layoutEntry(Control control)
     throw std::logic_error("control missing from the layout");
 }
 
+const std::vector<LabelledControl>& labelledControls()
+{
+    static const std::vector<LabelledControl> pairs{
+        {C::透明标签6, C::组合框1}, {C::透明标签8, C::组合框2}, {C::透明标签7, C::组合框3}, {C::透明标签3, C::编辑框2}};
+    return pairs;
+}
+
 const std::vector<ListColumn>& listColumns()
 {
     static const std::vector<ListColumn> columns{{"序号", 60}, {"内容", 320}};

@@ -42,6 +42,12 @@ const WindowLayout& windowLayout();
 const std::vector<LayoutEntry>& layoutEntries();
 const LayoutEntry& layoutEntry(Control control);
 
+// The label beside a control that names it: the control is its buddy.
+struct LabelledControl {
+    Control label, control;
+};
+const std::vector<LabelledControl>& labelledControls();
+
 // The question table's columns: header and width.
 struct ListColumn {
     const char* header;

@@ -149,6 +149,8 @@ void MainWindow::createControls()
         widget->setVisible(entry.visible);
         controls_[entry.control] = widget;
     }
+    for (const auto& [label, labelled] : labelledControls())
+        qobject_cast<TransparentLabel*>(control(label))->setBuddy(control(labelled));
     // Tab order follows the reading order of the right-hand column.
     const Control order[] = {Control::组合框1, Control::按钮6, Control::按钮4, Control::组合框2, Control::按钮3,
                              Control::按钮1,   Control::组合框3, Control::按钮9, Control::编辑框2, Control::按钮2};

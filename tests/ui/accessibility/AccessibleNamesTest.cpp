@@ -66,6 +66,29 @@ TEST_F(AccessibleNames, EveryControlAndBoardHasANameAndTheAnswerHoldersNone)
     EXPECT_EQ(spokenName(widget(C::透明标签1)), "正确答案：17") << "the answer says its label and its number";
 }
 
+// A labelled control and its label point at each other, as a screen reader
+// reads a form: the control's label relation, the label's labelled relation.
+TEST_F(AccessibleNames, EachLabelledControlAndItsLabelPointAtEachOther)
+{
+    using C = Control;
+    const std::pair<C, C> pairs[] = {
+        {C::组合框1, C::透明标签6}, {C::组合框2, C::透明标签8}, {C::组合框3, C::透明标签7}, {C::编辑框2, C::透明标签3}};
+    auto targets = [](QWidget* w, QAccessible::Relation relation) {
+        std::vector<QObject*> found;
+        for (const auto& [iface, kind] : QAccessible::queryAccessibleInterface(w)->relations(relation))
+            if (kind & relation)
+                found.push_back(iface->object());
+        return found;
+    };
+    for (const auto& [control, label] : pairs) {
+        SCOPED_TRACE(layoutEntry(control).name());
+        EXPECT_EQ(targets(widget(control), QAccessible::Label), std::vector<QObject*>{widget(label)});
+        EXPECT_EQ(targets(widget(label), QAccessible::Labelled), std::vector<QObject*>{widget(control)});
+    }
+    // A label beside no control labels nothing.
+    EXPECT_TRUE(targets(widget(C::透明标签2), QAccessible::Labelled).empty());
+}
+
 // Every status text is one message a braille display shows whole, the answer
 // with its label, and the label beside the answer says nothing itself. Before
 // Qt 6.8 news is a notification that shows: a screen reader speaks its name

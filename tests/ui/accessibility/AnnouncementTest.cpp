@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -129,6 +130,11 @@ TEST_F(Announcement, AStatusTextIsToldWhenItAppearsOrChangesWhileItShows)
         tk::setText(c.control, c.text);
         EXPECT_EQ(events->told().size(), 1) << "the same text again";
         tk::setText(c.control, c.next);
+        // A screen reader keeps a label's name until told it changed.
+        const bool renamed = std::any_of(events->events().begin(), events->events().end(), [&](const auto& e) {
+            return e.type == QAccessible::NameChanged && e.name == QString::fromUtf8(c.nextMessage);
+        });
+        EXPECT_TRUE(renamed) << "the new text renames what says it";
         tk::show(c.control);
         EXPECT_EQ(events->told(), (QStringList{QString::fromUtf8(c.message), QString::fromUtf8(c.nextMessage),
                                                QString::fromUtf8(c.nextMessage)}))
