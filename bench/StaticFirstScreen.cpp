@@ -6,7 +6,6 @@
 #include "assets/Assets.h"
 #include "ui/pictures/BuiltInPictures.h"
 #include "game/Drawing.h"
-#include "ui/pictures/PngDecoder.h"
 #include "ui/window/Layout.h"
 
 #include <QApplication>
@@ -54,8 +53,7 @@ void buildStaticFirstScreen(QWidget& window)
         w->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }
     const auto png = builtInBytes(assets::cover);
-    const DecodedPicture grid = decodePng(png.data(), png.size());
-    const QImage full(grid.rgba.data(), grid.width, grid.height, grid.width * 4, QImage::Format_RGBA8888);
+    const QImage full = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
     const QImage board = full.scaled(boardSize, boardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (int n = 1; n <= 3; ++n) {
         QImage numbered = board.convertToFormat(QImage::Format_RGB32);

@@ -3,34 +3,57 @@
 
 #include "ui/pictures/Picture.h"
 
-#include "ui/pictures/PngDecoder.h"
-
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 
 namespace quorvel {
 
+namespace {
+
+// Far above anything shipped; refuses a forged header before allocating.
+constexpr int maxSide = 8192;
+
+// Qt's PNG reader, over bytes it does not copy. Only PNG: a damaged picture
+// is never taken for another format.
+struct PngReader {
+    PngReader(const std::uint8_t* bytes, std::size_t size)
+        : data(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size))),
+          buffer(&data), reader(&buffer, "png")
+    {
+        buffer.open(QIODevice::ReadOnly);
+        reader.setAutoDetectImageFormat(false);
+    }
+    QByteArray data;
+    QBuffer buffer;
+    QImageReader reader;
+};
+
+}  // namespace
+
 QImage Picture::decode(const std::vector<std::uint8_t>& png)
 {
-    const DecodedPicture decoded = decodePng(png.data(), png.size());
-    if (!decoded.ok())
+    PngReader reader(png.data(), png.size());
+    QImage decoded;
+    if (!reader.reader.read(&decoded))
         return {};
-    const QImage rgba(decoded.rgba.data(), decoded.width, decoded.height, decoded.width * 4,
-                      QImage::Format_RGBA8888);
-    QImage opaque(decoded.width, decoded.height, QImage::Format_RGB32);
+    QImage opaque(decoded.size(), QImage::Format_RGB32);
     opaque.fill(Qt::white);
     QPainter painter(&opaque);
-    painter.drawImage(0, 0, rgba);
+    painter.drawImage(0, 0, decoded);
     return opaque;
 }
 
 std::shared_ptr<const Picture> Picture::fromPng(const std::uint8_t* bytes, std::size_t size)
 {
-    const DecodedPicture header = readPngHeader(bytes, size);
-    if (!header.ok())
+    if (bytes == nullptr)
         return nullptr;
-    return std::shared_ptr<const Picture>(
-        new Picture(std::vector<std::uint8_t>(bytes, bytes + size), QSize(header.width, header.height)));
+    PngReader png(bytes, size);
+    const QSize header = png.reader.canRead() ? png.reader.size() : QSize();
+    if (header.isEmpty() || header.width() > maxSide || header.height() > maxSide)
+        return nullptr;
+    return std::shared_ptr<const Picture>(new Picture(std::vector<std::uint8_t>(bytes, bytes + size), header));
 }
 
 Picture::Picture(std::vector<std::uint8_t> png, QSize size) : png_(std::move(png)), size_(size) {}
