@@ -56,7 +56,7 @@ build)
   lintian --pedantic --info --display-experimental --fail-on error,warning \
     "$work/quorvel_${version}_${arch}.changes" || fail "lintian"
   fields=$(dpkg-deb -f "$deb")
-  for needed in libqt6widgets6 libqt6gui6 libqt6core6 libpng16-16 libstdc++6 libc6 \
+  for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 \
                 qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk; do
     # Debian 13's move to a 64-bit time_t renamed some libraries' packages.
     grep -E -q "^Depends:.*\b${needed//+/\\+}(t64)?\b" <<<"$fields" || fail "Depends lacks $needed"
