@@ -16,6 +16,7 @@ packages=(
   openbox mutter weston qt6-wayland qt6-gtk-platformtheme
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
   orca speech-dispatcher speech-dispatcher-espeak-ng brltty brltty-x11 python3-louis liblouis-data
+  fcitx5 fcitx5-pinyin fcitx5-module-fullwidth fcitx5-frontend-qt6 ibus ibus-libpinyin
   iproute2 desktop-file-utils appstream file dpkg-dev lintian debhelper autopkgtest reuse
   debootstrap
 )
