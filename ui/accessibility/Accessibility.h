@@ -3,8 +3,8 @@
 
 #pragma once
 // What a screen reader and a magnifier get from the game's widgets: labels as
-// labels (status texts as notifications), drop-down lists named by the label
-// beside them, nothing of the controls that hold the answers.
+// labels (status texts as news when they appear), drop-down lists named by
+// the label beside them, nothing of the controls that hold the answers.
 
 namespace quorvel {
 
