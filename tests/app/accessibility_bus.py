@@ -20,21 +20,11 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspi_checks import check, summary, walk  # noqa: E402
+
 R = Atspi.Role
 S = Atspi.StateType
 SEQUENCE = re.compile(r"^(\d{1,2} ){2,}$")
-
-failures = []
-checks = 0
-
-
-def check(condition, what):
-    global checks
-    checks += 1
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, flush=True)
-
 
 def pump(seconds):
     """Lets bus events arrive while time passes."""
@@ -44,24 +34,6 @@ def pump(seconds):
         while context.iteration(False):
             pass
         time.sleep(0.01)
-
-
-def walk(node):
-    """Every object under node, as a screen reader walks the tree: an object
-    that goes away while it looks (a control that appears becomes a new
-    object) is passed by, with what was under it."""
-    yield node
-    try:
-        count = node.get_child_count()
-    except GLib.Error:
-        return
-    for i in range(count):
-        try:
-            child = node.get_child_at_index(i)
-        except GLib.Error:
-            continue
-        if child is not None:
-            yield from walk(child)
 
 
 def still_there(nodes, question):
@@ -164,8 +136,7 @@ def main(binary):
     finally:
         game.kill()
         game.wait()
-    print(f"{checks - len(failures)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return summary()
 
 
 def run(game):

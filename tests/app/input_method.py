@@ -27,8 +27,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-failures = []
-passed = 0
+from atspi_checks import check, summary, walk  # noqa: E402
 
 # The layout's places (client-area units at zoom 1).
 LAYOUT_WIDTH = 1375
@@ -55,15 +54,6 @@ Layout=
 """
 
 
-def check(condition, what):
-    global passed
-    if condition:
-        passed += 1
-    else:
-        failures.append(what)
-        print(f"FAIL: {what}", flush=True)
-
-
 def wait_for(predicate, seconds):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -81,21 +71,6 @@ def bus_name_owned(name):
     reply = quietly(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
                      "org.freedesktop.DBus.NameHasOwner", f"string:{name}"]).stdout
     return "boolean true" in reply
-
-
-def walk(node):
-    yield node
-    try:
-        count = node.get_child_count()
-    except GLib.Error:
-        return
-    for i in range(count):
-        try:
-            child = node.get_child_at_index(i)
-        except GLib.Error:
-            continue
-        if child is not None:
-            yield from walk(child)
 
 
 def nodes_of(pid):
@@ -285,8 +260,7 @@ def main(binary, work):
     Atspi.get_desktop(0).get_child_count()
     try_method(binary, work, "fcitx5", "fcitx", start_fcitx5, activate_fcitx5)
     try_method(binary, work, "ibus", "ibus", start_ibus, activate_ibus)
-    print(f"{passed} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":
