@@ -11,9 +11,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev
   libpng-dev zlib1g-dev libgtest-dev
   fonts-noto-cjk
-  xvfb xdotool imagemagick x11-utils libxcb1-dev
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils libxcb1-dev
   qt6-translations-l10n
-  openbox mutter weston qt6-wayland qt6-gtk-platformtheme
+  openbox mutter gnome-settings-daemon weston xwayland qt6-wayland qt6-gtk-platformtheme
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
   orca speech-dispatcher speech-dispatcher-espeak-ng brltty brltty-x11 python3-louis liblouis-data
   fcitx5 fcitx5-pinyin fcitx5-module-fullwidth fcitx5-frontend-qt6 ibus ibus-libpinyin
@@ -23,7 +23,7 @@ packages=(
 # KDE Plasma's parts for Qt 6 (its window manager, platform theme and style)
 # came with Debian 13; Debian 12's are for Qt 5, which the game does not load.
 if [[ $(. /etc/os-release && echo "${VERSION_ID:-}") != 12 ]]; then
-  packages+=(kwin-x11 plasma-integration kde-style-breeze)
+  packages+=(kwin-x11 kwin-wayland plasma-integration kde-style-breeze)
 fi
 
 missing=()

@@ -379,17 +379,23 @@ void MainWindow::fitToFrame()
     const QSize outer = outerSize(zoom_), least = minimumClientSize(zoom_);
     setFixedSize(std::max(outer.width() - margins.width(), least.width()),
                  std::max(outer.height() - margins.height(), least.height()));
-    // Some window managers place a new window by their own rule and leave
-    // its bottom below the screen's edge: once the frame is known, a window
-    // that is not whole on screen goes back where the layout's rule puts it,
-    // as does one that changed its size.
+    // The window was placed for the frame it was expected to get. Once the
+    // real frame is known, and whenever a manager frames it anew, it goes
+    // where the layout's rule puts a window of its real outer size: a title
+    // bar taller than the layout leaves room for would leave it off centre,
+    // mutter in a Wayland session puts the client, not the frame, at the
+    // place asked for, and some managers leave the bottom below the screen's
+    // edge. A
+    // player's move leaves the frame as it was and never gets here. On
+    // Wayland the compositor places windows; only a window it leaves cut, or
+    // one of a new zoom, is asked to move.
     if (!screen || !isVisible())
         return;
     const QRect available = screen->availableGeometry();
     const QRect now = outerGeometry();
-    if (!zoomed && available.contains(now))
-        return;
     const QPoint place = windowPlace(screen->geometry(), available, now.size());
+    if (onWayland_ ? !zoomed && available.contains(now) : now.topLeft() == place)
+        return;
     if (windowHandle())
         windowHandle()->setFramePosition(place);
     else
