@@ -144,8 +144,9 @@ class Session:
         # Where X clients scale themselves (Plasma's default), the scale
         # reaches them as the font DPI that Plasma's start-up (kcminit)
         # merges into the resource database with xrdb, from KWin's Xwayland
-        # scale. KWin loads the database itself once Xwayland is up, which
-        # can wipe a merge made before: merge until the DPI stays.
+        # scale. Once Xwayland is up the system's resource files are loaded
+        # into it anew (x11-common's "*customization"), which wipes a merge
+        # made before: merge until the DPI stays.
         dpi = f"Xft.dpi: {round(96 * self.scale)}"
         stayed = time.monotonic()
         end = time.monotonic() + 15
@@ -168,12 +169,18 @@ class Session:
         return state.unpack()[3].get("layout-mode") == 1
 
     def stop(self):
+        """Ends each program with what it started (its Xwayland, the
+        session's command)."""
         for process in reversed(self.processes):
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            process.wait(10)
+            for how in (signal.SIGTERM, signal.SIGKILL):
+                try:
+                    os.killpg(process.pid, how)
+                    process.wait(10)
+                    break
+                except ProcessLookupError:
+                    break
+                except subprocess.TimeoutExpired:
+                    print(f"{process.args[0]} did not end on SIGTERM", flush=True)
 
 
 def the_window(env, pid):
