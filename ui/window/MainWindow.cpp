@@ -377,8 +377,9 @@ void MainWindow::fitToFrame()
         }
     }
     const QSize outer = outerSize(zoom_), least = minimumClientSize(zoom_);
-    setFixedSize(std::max(outer.width() - margins.width(), least.width()),
-                 std::max(outer.height() - margins.height(), least.height()));
+    const QSize client(std::max(outer.width() - margins.width(), least.width()),
+                       std::max(outer.height() - margins.height(), least.height()));
+    setFixedSize(client);
     // The window was placed for the frame it was expected to get. Once the
     // real frame is known, and whenever a manager frames it anew, it goes
     // where the layout's rule puts a window of its real outer size: a title
@@ -391,8 +392,12 @@ void MainWindow::fitToFrame()
     // one of a new zoom, is asked to move.
     if (!screen || !isVisible())
         return;
+    // The frame as read above, at the client's new size. Read again here it
+    // can come without the frame the manager is still putting on (seen under
+    // mutter on a loaded machine), and a window whose title bar is about to
+    // land above the screen would be taken as whole where it stands.
     const QRect available = screen->availableGeometry();
-    const QRect now = outerGeometry();
+    const QRect now(frame.topLeft(), client + margins);
     const QPoint place = windowPlace(screen->geometry(), available, now.size());
     if (onWayland_ ? !zoomed && available.contains(now) : now.topLeft() == place)
         return;
