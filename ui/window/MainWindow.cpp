@@ -386,10 +386,9 @@ void MainWindow::fitToFrame()
     // bar taller than the layout leaves room for would leave it off centre,
     // mutter in a Wayland session puts the client, not the frame, at the
     // place asked for, and some managers leave the bottom below the screen's
-    // edge. A
-    // player's move leaves the frame as it was and never gets here. On
-    // Wayland the compositor places windows; only a window it leaves cut, or
-    // one of a new zoom, is asked to move.
+    // edge. A player's move leaves the frame as it was and never gets here.
+    // On Wayland the compositor places windows; only a window it leaves cut,
+    // or one of a new zoom, is asked to move.
     if (!screen || !isVisible())
         return;
     // The frame as read above, at the client's new size. Read again here it
