@@ -203,7 +203,7 @@ def settled(env, window):
     return seen
 
 
-def judge(session, game, window):
+def judge(session, window):
     env = session.env
     (x, y, width, height), extents = settled(env, window)
     left, right, top, bottom = extents or (0, 0, 0, 0)
@@ -249,9 +249,9 @@ def plasma_changes(env, game, window):
     """System Settings' colours, fonts and style applied while the game runs:
     the window's picture stays what it was."""
     before = picture(env, window)
-    for change in ("0 int32:0", "1 int32:0", "3 int32:0", "2 int32:0"):
+    for change in (0, 1, 3, 2):  # palette, fonts, settings, style
         subprocess.run(["dbus-send", "--session", "--type=signal", "/KGlobalSettings",
-                        "org.kde.KGlobalSettings.notifyChange", *f"int32:{change}".split()], check=True)
+                        "org.kde.KGlobalSettings.notifyChange", f"int32:{change}", "int32:0"], check=True)
     loaded = wait_for(lambda: "breeze6" in open(f"/proc/{game.pid}/maps").read(), 10)
     check(loaded, "KDE's platform theme never took the style change")
     shots = changed = 0
@@ -284,7 +284,7 @@ def main(binary, desktop, scale, mode, work):
         check(window is not None, "the game showed no window")
         if window:
             check("libqxcb" in open(f"/proc/{game.pid}/maps").read(), "the game is not on Xwayland")
-            judge(session, game, window)
+            judge(session, window)
             if desktop == "plasma":
                 plasma_changes(session.env, game, window)
         check(game.poll() is None, f"the game ended: {open(f'{work}/game.log').read()[-2000:]}")
