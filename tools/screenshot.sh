@@ -17,7 +17,14 @@ unset QT_QPA_PLATFORM
 "$build/app/quorvel" 2>/dev/null &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT
-id=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game" --name '^Quorvel$' | head -n1)
+# One look at a time: Debian 12's xdotool ends a --sync wait early, empty,
+# when any window goes away while it looks.
+id=
+for _ in $(seq 50); do
+  id=$(xdotool search --onlyvisible --pid "$game" --name '^Quorvel$' 2>/dev/null | head -n1)
+  [[ -n $id ]] && break
+  sleep 0.2
+done
 eval "$(xdotool getwindowgeometry --shell "$id")"
 click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
 

@@ -20,6 +20,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+import game_window  # noqa: E402
 from atspi_checks import check, summary, walk  # noqa: E402
 
 R = Atspi.Role
@@ -154,9 +155,10 @@ def run(game):
     if app is None:
         return
     events = Events(game.pid)
-    window_id = subprocess.run(
-        ["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(game.pid), "--name", "^Quorvel$"],
-        capture_output=True, text=True, timeout=10).stdout.split()[0]
+    window_id = game_window.find(game.pid, 10)
+    check(window_id is not None, "the game shows its window")
+    if window_id is None:
+        return
     info = subprocess.run(["xwininfo", "-id", window_id], capture_output=True, text=True).stdout
     left = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
     top = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))

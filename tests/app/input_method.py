@@ -27,6 +27,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+import game_window  # noqa: E402
 from atspi_checks import check, summary, walk  # noqa: E402
 
 # The layout's places (client-area units at zoom 1).
@@ -110,9 +111,8 @@ def box_text(pid):
 
 
 class Window:
-    def __init__(self, pid):
-        self.id = quietly(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(pid), "--name",
-                           "^Quorvel$"], timeout=15).stdout.split()[0]
+    def __init__(self, id):
+        self.id = id
         info = quietly(["xwininfo", "-id", self.id]).stdout
         self.left = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
         self.top = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
@@ -208,7 +208,11 @@ def try_method(binary, work, name, module, start, activate):
     daemon = start(env, work)
     game = subprocess.Popen([binary], env=env, stderr=open(os.path.join(work, f"game-{name}.err"), "w"))
     try:
-        window = Window(game.pid)
+        found = game_window.find(game.pid, 15)
+        check(found is not None, f"{name}: the game shows its window")
+        if found is None:
+            return
+        window = Window(found)
         play_to_the_answer(window, game.pid)
         check(wait_for(lambda: box_text(game.pid) is not None, 10), f"{name}: the answer box is on the bus")
         x, y, w, h = ANSWER_BOX

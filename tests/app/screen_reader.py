@@ -26,6 +26,8 @@ from datetime import datetime
 
 import louis
 
+import game_window
+
 failures = []
 passed = 0
 
@@ -129,8 +131,7 @@ def play_round(binary, work, table):
     game_err = open(os.path.join(work, f"game-{tag}.err"), "w")
     opened = now()
     game = subprocess.Popen([binary], env=game_env, stderr=game_err)
-    subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(game.pid), "--name", "^Quorvel$"],
-                   capture_output=True, timeout=20)
+    check(game_window.find(game.pid, 20) is not None, f"the game shows its window ({tag})")
     time.sleep(3)
     # Orca writes its log through a buffer: what each step heard is read once
     # Orca has ended, from the times the step began and ended.

@@ -22,6 +22,7 @@ import subprocess
 import sys
 import time
 
+import game_window
 from atspi_checks import check, summary
 
 SKIP = 77
@@ -183,11 +184,6 @@ class Session:
                     print(f"{process.args[0]} did not end on SIGTERM", flush=True)
 
 
-def the_window(env, pid):
-    found = output(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", "^Quorvel$"], env)
-    return found.split()[0] if found.split() else None
-
-
 def settled(env, window):
     """The client's place and frame once they stay the same for a second: the
     game fits itself again when the frame it gets is known."""
@@ -280,7 +276,7 @@ def main(binary, desktop, scale, mode, work):
             return SKIP
         game = subprocess.Popen([binary], env={k: v for k, v in session.env.items() if k != "QT_QPA_PLATFORM"},
                                 stdout=subprocess.DEVNULL, stderr=open(f"{work}/game.log", "w"))
-        window = wait_for(lambda: the_window(session.env, game.pid), 15)
+        window = game_window.find(game.pid, 15, session.env)
         check(window is not None, "the game showed no window")
         if window:
             check("libqxcb" in open(f"/proc/{game.pid}/maps").read(), "the game is not on Xwayland")
