@@ -62,6 +62,15 @@ QRect frameOf(const Window& w)
     return QRect(w.x - v[0], w.y - v[2], w.width + v[0] + v[1], w.height + v[2] + v[3]);
 }
 
+// Whether a window manager has reparented the window into a frame: when
+// one ends, the X server puts its windows back on the root.
+bool inAFrame(const Window& w)
+{
+    const std::string tree = run("xwininfo -tree -id " + w.id + " 2>/dev/null");
+    const auto parent = tree.find("Parent window id:");
+    return parent != std::string::npos && tree.find("(the root window)", parent) > tree.find('\n', parent);
+}
+
 // Up to 15 s: a window manager on a busy machine takes its time.
 bool waitUntil(const std::function<bool()>& done)
 {
@@ -225,11 +234,24 @@ TEST_P(LateManager, FramesAWindowThatFitsAgainWholeAndAsLargeAsFits)
     ASSERT_TRUE(manager.ready()) << manager.report();
     ASSERT_TRUE(waitUntil([] { return !workArea().isEmpty(); })) << c.after << " set no work area";
     const QRect available = workArea();
-    // Framed anew: the frame is the manager's, and the window inside it.
+    // Framed anew: the window sits in a frame again, the frame is whole in
+    // the free area, and neither it nor the window has moved for half a
+    // second. A manager that ends leaves its last _NET_FRAME_EXTENTS on the
+    // window, and until the new one frames it those still describe a frame
+    // that fits; a click while the new manager takes the window over is
+    // lost, as a player's would be.
+    QRect seen;
+    auto since = Clock::now();
     ASSERT_TRUE(waitUntil([&] {
         locate(*window);
         const QRect frame = frameOf(*window);
-        return frame.height() > window->height && available.contains(frame) && fillsOneSide(frame, available);
+        if (frame != seen || !inAFrame(*window)) {
+            seen = frame;
+            since = Clock::now();
+            return false;
+        }
+        return Clock::now() - since >= 500ms && frame.height() > window->height && available.contains(frame) &&
+               fillsOneSide(frame, available);
     })) << "the frame " << frameOf(*window).x() << "," << frameOf(*window).y() << " " << frameOf(*window).width()
         << "x" << frameOf(*window).height() << " is not inside the free area " << available.width() << "x"
         << available.height() << " or not as large as fits (zoom at start " << startZoom << "); " << manager.report();
@@ -244,7 +266,8 @@ TEST_P(LateManager, FramesAWindowThatFitsAgainWholeAndAsLargeAsFits)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryScreen, LateManager, ::testing::Values(
     LateCase{"mutterAfterTheGame",        "",        "mutter"},
-    LateCase{"openboxReplacesMutter",     "mutter",  "openbox"}),
+    LateCase{"openboxReplacesMutter",     "mutter",  "openbox"},
+    LateCase{"mutterReplacesOpenbox",     "openbox", "mutter"}),
     [](const ::testing::TestParamInfo<LateCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, Screens, ::testing::Values(
