@@ -150,16 +150,11 @@ TEST_P(RestoreUnder, ARestoreWipesTheMainBoardAndKeepsTheQuestionBoards)
 
     // The window manager's own word on the state, which the game also reads.
     const auto iconic = [&] { return run("xprop -id " + window->id + " WM_STATE").find("Iconic") != std::string::npos; };
-    const auto waitUntil = [](auto done) {
-        for (int i = 0; i < 100 && !done(); ++i)
-            std::this_thread::sleep_for(50ms);
-        return done();
-    };
     run("xdotool windowminimize " + window->id);
-    ASSERT_TRUE(waitUntil(iconic)) << "not minimised";
+    ASSERT_TRUE(waitUntil(5s, iconic)) << "not minimised";
     std::this_thread::sleep_for(300ms);
     run("xdotool windowactivate --sync " + window->id);
-    ASSERT_TRUE(waitUntil([&] { return !iconic(); })) << "not restored";
+    ASSERT_TRUE(waitUntil(5s, [&] { return !iconic(); })) << "not restored";
     std::this_thread::sleep_for(300ms);
     locate(*window);
     EXPECT_TRUE(seenWithin(3s, [&](const QImage& s) { return redPixels(s, *window, 1062, 361) == 0; }))

@@ -76,6 +76,7 @@ TEST(Plasma, TheWindowKeepsItsLightLookThroughEveryChangeSystemSettingsSends)
     auto window = findWindow(game);
     ASSERT_TRUE(window) << kwin.report();
     ASSERT_TRUE(game.hasLoaded(plasmaTheme)) << "KDE's platform theme is not in use";
+    ASSERT_TRUE(waitUntil(15s, FrameSettled(*window))) << "KWin's frame never settled; " << kwin.report();
     EXPECT_EQ(window->width, 1375);
     EXPECT_EQ(window->height, 797);
 

@@ -62,22 +62,8 @@ QRect frameOf(const Window& w)
     return QRect(w.x - v[0], w.y - v[2], w.width + v[0] + v[1], w.height + v[2] + v[3]);
 }
 
-// Whether a window manager has reparented the window into a frame: when
-// one ends, the X server puts its windows back on the root.
-bool inAFrame(const Window& w)
-{
-    const std::string tree = run("xwininfo -tree -id " + w.id + " 2>/dev/null");
-    const auto parent = tree.find("Parent window id:");
-    return parent != std::string::npos && tree.find("(the root window)", parent) > tree.find('\n', parent);
-}
-
-// Up to 15 s: a window manager on a busy machine takes its time.
-bool waitUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 300 && !done(); ++i)
-        std::this_thread::sleep_for(50ms);
-    return done();
-}
+// A window manager on a busy machine takes its time.
+constexpr auto managerTime = 15s;
 
 // A panel along the top of the screen, as a desktop's bar reserves it: a
 // dock window with a strut, which the window manager takes off the work area.
@@ -152,11 +138,11 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
     std::optional<Panel> panel;
     if (c.panel > 0) {
         panel.emplace(c.panel);
-        ASSERT_TRUE(waitUntil([&] { return workArea().top() == c.panel; }))
+        ASSERT_TRUE(waitUntil(managerTime, [&] { return workArea().top() == c.panel; }))
             << "the panel reserved no space: work area " << run("xprop -root _NET_WORKAREA 2>&1") << "; "
             << manager.report();
     }
-    ASSERT_TRUE(waitUntil([] { return !workArea().isEmpty(); })) << c.manager << " set no work area";
+    ASSERT_TRUE(waitUntil(managerTime, [] { return !workArea().isEmpty(); })) << c.manager << " set no work area";
     const QRect available = workArea();
 
     std::ostringstream scale;
@@ -164,10 +150,11 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
     Game game({"QT_SCALE_FACTOR=" + scale.str()});
     auto window = findWindow(game, 10s, c.scale);
     ASSERT_TRUE(window) << manager.report();
-    ASSERT_TRUE(waitUntil([&] {
-        locate(*window);
-        return available.contains(frameOf(*window));
-    })) << "the frame " << frameOf(*window).x() << "," << frameOf(*window).y() << " " << frameOf(*window).width()
+    // Judged in the frame the manager gives it, once the game has fitted
+    // itself to that frame.
+    FrameSettled settled(*window);
+    ASSERT_TRUE(waitUntil(managerTime, [&] { return settled() && available.contains(frameOf(*window)); }))
+        << "the frame " << frameOf(*window).x() << "," << frameOf(*window).y() << " " << frameOf(*window).width()
         << "x" << frameOf(*window).height() << " is not inside the free area " << available.x() << ","
         << available.y() << " " << available.width() << "x" << available.height() << "; " << manager.report();
     const QRect frame = frameOf(*window);
@@ -232,26 +219,17 @@ TEST_P(LateManager, FramesAWindowThatFitsAgainWholeAndAsLargeAsFits)
     first.reset();
     WindowManager manager(c.after);
     ASSERT_TRUE(manager.ready()) << manager.report();
-    ASSERT_TRUE(waitUntil([] { return !workArea().isEmpty(); })) << c.after << " set no work area";
+    ASSERT_TRUE(waitUntil(managerTime, [] { return !workArea().isEmpty(); })) << c.after << " set no work area";
     const QRect available = workArea();
-    // Framed anew: the window sits in a frame again, the frame is whole in
-    // the free area, and neither it nor the window has moved for half a
-    // second. A manager that ends leaves its last _NET_FRAME_EXTENTS on the
-    // window, and until the new one frames it those still describe a frame
-    // that fits; a click while the new manager takes the window over is
-    // lost, as a player's would be.
-    QRect seen;
-    auto since = Clock::now();
-    ASSERT_TRUE(waitUntil([&] {
-        locate(*window);
-        const QRect frame = frameOf(*window);
-        if (frame != seen || !inAFrame(*window)) {
-            seen = frame;
-            since = Clock::now();
+    // Framed anew: the new manager's frame, once it and the window inside
+    // have stopped moving; a click while the manager takes the window over
+    // is lost, as a player's would be.
+    FrameSettled settled(*window);
+    ASSERT_TRUE(waitUntil(managerTime, [&] {
+        if (!settled())
             return false;
-        }
-        return Clock::now() - since >= 500ms && frame.height() > window->height && available.contains(frame) &&
-               fillsOneSide(frame, available);
+        const QRect frame = frameOf(*window);
+        return frame.height() > window->height && available.contains(frame) && fillsOneSide(frame, available);
     })) << "the frame " << frameOf(*window).x() << "," << frameOf(*window).y() << " " << frameOf(*window).width()
         << "x" << frameOf(*window).height() << " is not inside the free area " << available.width() << "x"
         << available.height() << " or not as large as fits (zoom at start " << startZoom << "); " << manager.report();

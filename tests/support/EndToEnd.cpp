@@ -228,6 +228,26 @@ void locate(Window& window)
     std::sscanf(info.c_str() + h, "Height: %d", &window.height);
 }
 
+bool FrameSettled::operator()()
+{
+    locate(window_);
+    // When a manager ends, the X server puts its windows back on the root.
+    const std::string tree = run("xwininfo -tree -id " + window_.id + " 2>/dev/null");
+    const auto parent = tree.find("Parent window id:");
+    const bool framed =
+        parent != std::string::npos && tree.find("(the root window)", parent) > tree.find('\n', parent);
+    const std::string now = framed ? std::to_string(window_.x) + "," + std::to_string(window_.y) + " " +
+                                         std::to_string(window_.width) + "x" + std::to_string(window_.height) + " " +
+                                         run("xprop -id " + window_.id + " _NET_FRAME_EXTENTS 2>/dev/null")
+                                   : std::string();
+    if (now.empty() || now != seen_) {
+        seen_ = now;
+        since_ = Clock::now();
+        return false;
+    }
+    return Clock::now() - since_ >= 500ms;
+}
+
 void clickAt(const Window& w, int x, int y)
 {
     const QPoint at = onScreen(w, x, y, 0, 0).topLeft();

@@ -96,6 +96,33 @@ int redPixels(const QImage& shot, const Window& w, int left, int top, int width 
 int darkPixels(const QImage& shot, const Window& w, int left, int top, int width, int height);
 bool exitedCleanly(std::optional<int> status);
 
+// Asks done every 50 ms until it holds or the time is up.
+template <typename Done>
+bool waitUntil(std::chrono::milliseconds limit, Done done)
+{
+    const auto end = Clock::now() + limit;
+    while (!done() && Clock::now() < end)
+        std::this_thread::sleep_for(50ms);
+    return done();
+}
+
+// Asked again and again while a test waits: whether a window manager holds
+// the window in a frame and neither the window's place and size nor the
+// frame extents it was told have changed for half a second; the window's
+// place is read again on each call. A window shows before its manager frames
+// it, and one whose manager ended keeps its last _NET_FRAME_EXTENTS until the
+// next manager frames it, so neither is the frame a player gets.
+class FrameSettled {
+public:
+    explicit FrameSettled(Window& window) : window_(window) {}
+    bool operator()();
+
+private:
+    Window& window_;
+    std::string seen_;
+    Clock::time_point since_ = Clock::now();
+};
+
 // Polls screenshots until the predicate holds or the time is up.
 template <typename Predicate>
 bool seenWithin(std::chrono::milliseconds limit, Predicate predicate)

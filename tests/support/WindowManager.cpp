@@ -41,15 +41,6 @@ bool windowExists(const std::string& id)
     return run("xwininfo -id " + id + " >/dev/null 2>&1 && echo yes").find("yes") != std::string::npos;
 }
 
-template <typename Done>
-bool waitUntil(std::chrono::milliseconds limit, Done done)
-{
-    const auto end = Clock::now() + limit;
-    while (!done() && Clock::now() < end)
-        std::this_thread::sleep_for(50ms);
-    return done();
-}
-
 std::vector<xcb_atom_t> rootProperties(xcb_connection_t* c, xcb_window_t root)
 {
     std::vector<xcb_atom_t> found;
