@@ -17,7 +17,7 @@ unset QT_QPA_PLATFORM
 "$build/app/quorvel" 2>/dev/null &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT
-# One look at a time: Debian 12's xdotool ends a --sync wait early, empty,
+# One look at a time: Debian's xdotool ends a --sync wait early, empty,
 # when any window goes away while it looks.
 id=
 for _ in $(seq 50); do

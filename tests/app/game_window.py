@@ -12,11 +12,11 @@ def find(pid, seconds, env=None):
     """The id of the visible window titled Quorvel that process pid owns, or
     None once seconds have passed.
 
-    Debian 12's xdotool (before 3.20211022) dies on the first BadWindow while
-    it looks, so a window that goes away during a search (the game's own
-    frame probe, an input method's, any other client's) ends --sync's wait
-    early with nothing found: each search is one look, and a failed look is
-    "not yet". Both the process and the title must match (--all): mutter 48
+    xdotool 3.20160805, as Debian 12 and 13 ship it, dies on the first
+    BadWindow while it looks, so a window that goes away during a search (the
+    game's own frame probe, an input method's, any other client's) ends
+    --sync's wait early with nothing found: each search is one look, and a
+    failed look is "not yet". Both the process and the title must match (--all): mutter 48
     frames a window in a client of its own, titled as the window is."""
     end = time.monotonic() + seconds
     while True:
