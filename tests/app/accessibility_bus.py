@@ -159,9 +159,7 @@ def run(game):
     check(window_id is not None, "the game shows its window")
     if window_id is None:
         return
-    info = subprocess.run(["xwininfo", "-id", window_id], capture_output=True, text=True).stdout
-    left = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
-    top = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+    left, top, _, _ = game_window.geometry(window_id)
 
     def click(x, y):
         subprocess.run(["xdotool", "mousemove", "--sync", str(left + x), str(top + y), "click", "1"], check=True)

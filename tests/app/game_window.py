@@ -4,6 +4,7 @@
 """The game's main window on an X display, for the desktop tests that click
 and look at it."""
 
+import re
 import subprocess
 import time
 
@@ -28,3 +29,15 @@ def find(pid, seconds, env=None):
         if time.monotonic() >= end:
             return None
         time.sleep(0.1)
+
+
+def geometry(window, env=None):
+    """Where a window's client area shows on the screen, (left, top, width,
+    height) in root coordinates as the server translates them ("root" for the
+    root window), or None where it cannot be read."""
+    which = ["-root"] if window == "root" else ["-id", window]
+    info = subprocess.run(["xwininfo", *which], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                          env=env, timeout=20).stdout
+    values = [re.search(rf"{key}:\s+(-?\d+)", info) for key in
+              ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+    return tuple(int(v.group(1)) for v in values) if all(values) else None

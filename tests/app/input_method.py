@@ -17,7 +17,6 @@ Usage: input_method.py GAME_BINARY WORK_DIR
 """
 
 import os
-import re
 import subprocess
 import sys
 import time
@@ -111,12 +110,10 @@ def box_text(pid):
 
 
 class Window:
-    def __init__(self, id):
-        self.id = id
-        info = quietly(["xwininfo", "-id", self.id]).stdout
-        self.left = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
-        self.top = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-        self.zoom = int(re.search(r"Width:\s+(\d+)", info).group(1)) / LAYOUT_WIDTH
+    def __init__(self, window_id):
+        self.id = window_id
+        self.left, self.top, width, _ = game_window.geometry(window_id)
+        self.zoom = width / LAYOUT_WIDTH
 
     def at(self, x, y):
         return round(self.left + x * self.zoom), round(self.top + y * self.zoom)

@@ -60,13 +60,6 @@ def cardinals(env, window, name):
     return [int(v) for v in found.group(1).split(",")] if found else None
 
 
-def geometry(env, window):
-    info = output(["xwininfo", *which(window)], env)
-    values = [re.search(rf"{key}:\s+(-?\d+)", info) for key in
-              ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
-    return tuple(int(v.group(1)) for v in values) if all(values) else None
-
-
 def gray(env, window, rect, measure):
     """A grey measure ("mean", "minima") of a rectangle of the window's
     picture, 0 (black) to 1 (white)."""
@@ -190,7 +183,7 @@ def settled(env, window):
     seen, since = None, time.monotonic()
     end = since + 15
     while time.monotonic() < end:
-        now = (geometry(env, window), cardinals(env, window, "_NET_FRAME_EXTENTS"))
+        now = (game_window.geometry(window, env), cardinals(env, window, "_NET_FRAME_EXTENTS"))
         if now != seen:
             seen, since = now, time.monotonic()
         elif now[1] and time.monotonic() - since >= 1.0:
@@ -203,7 +196,7 @@ def judge(session, window):
     env = session.env
     (x, y, width, height), extents = settled(env, window)
     left, right, top, bottom = extents or (0, 0, 0, 0)
-    root = geometry(env, "root") or (0, 0, 0, 0)
+    root = game_window.geometry("root", env) or (0, 0, 0, 0)
     area = (cardinals(env, "root", "_NET_WORKAREA") or list(root))[:4]
     ratio = xft_dpi(env) / 96  # the game's device pixels per logical pixel
     outer = (x - left, y - top, width + left + right, height + top + bottom)
