@@ -181,7 +181,9 @@ TEST(Desktop, EachWindowManagerLeavesTheRootAsItFoundIt)
         {
             WindowManager manager(name);
             ASSERT_TRUE(manager.ready()) << manager.report();
-            ASSERT_NE(run("xprop -root _NET_WORKAREA").find('='), std::string::npos) << name << " set no work area";
+            // openbox names its check window before it sets the work area.
+            ASSERT_TRUE(waitUntil(15s, [] { return run("xprop -root _NET_WORKAREA").find('=') != std::string::npos; }))
+                << name << " set no work area";
         }
         EXPECT_EQ(rootProperties(), found) << "after " << name;
         EXPECT_EQ(runningWindowManager(), "") << "after " << name;

@@ -17,6 +17,7 @@ Usage: input_method.py GAME_BINARY WORK_DIR
 """
 
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -159,6 +160,7 @@ def start_fcitx5(env, work):
     with open(os.path.join(folder, "conf", "fullwidth.conf"), "w") as f:
         f.write("[Hotkey]\n0=Shift+space\n")
     daemon = subprocess.Popen(["fcitx5", "--replace"], env=env, stdout=subprocess.DEVNULL,
+                              start_new_session=True,
                               stderr=open(os.path.join(work, "fcitx5.log"), "w"))
     check(wait_for(lambda: bus_name_owned("org.fcitx.Fcitx5"), 20), "fcitx5 is on the session bus")
     return daemon
@@ -182,6 +184,7 @@ def start_ibus(env, work):
     with open(os.path.join(folder, "keyfile"), "w") as f:
         f.write(LIBPINYIN_SETTINGS)
     daemon = subprocess.Popen(["ibus-daemon", "--replace", "--panel=disable", "--xim"], env=env,
+                              start_new_session=True,
                               stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "ibus.log"), "w"))
     check(wait_for(lambda: "libpinyin" in quietly(["ibus", "list-engine"], env=env).stdout, 60),
           "IBus is up with libpinyin")
@@ -248,11 +251,30 @@ def try_method(binary, work, name, module, start, activate):
     finally:
         game.kill()
         game.wait()
-        daemon.terminate()
-        try:
-            daemon.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            daemon.kill()
+        end_group(daemon)
+
+
+def end_group(daemon):
+    """Ends the input method with the engines it started: IBus's libpinyin
+    engine outlives the daemon for a moment and writes its cache into the
+    test's folder while the folder is being removed."""
+    os.killpg(daemon.pid, signal.SIGTERM)
+    try:
+        daemon.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        pass
+    if not wait_for(lambda: not group_alive(daemon.pid), 5):
+        os.killpg(daemon.pid, signal.SIGKILL)
+        daemon.wait()
+        wait_for(lambda: not group_alive(daemon.pid), 5)
+
+
+def group_alive(group):
+    try:
+        os.killpg(group, 0)
+        return True
+    except ProcessLookupError:
+        return False
 
 
 def main(binary, work):
