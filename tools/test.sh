@@ -15,7 +15,7 @@ if [[ ${1:-} == --no-sanitize ]]; then
   sanitize=0
   shift
 fi
-bash "$root/tools/deps.sh"
+bash "$root/tools/deps.sh" test
 # The package's tests run in a testbed of their own, made once (mostly a wait
 # on the archive, so it is made while the build keeps the processors busy).
 mkdir -p "$root/build"
