@@ -5,8 +5,11 @@
 
 #include "ui/pictures/Picture.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace quorvel {
 
@@ -16,7 +19,6 @@ Board::Board(QWidget* parent, std::shared_ptr<const Picture> background, const Q
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Every board is the same square wherever it stands.
     setFixedSize(zoom_.size(layoutSize));
-    // The surface is made on first use, once the board has its real size.
 }
 
 void Board::placeAt(const QPoint& layoutPlace)
@@ -32,35 +34,10 @@ void Board::setZoom(Zoom zoom)
     zoom_ = zoom;
     setFixedSize(zoom_.size(layoutSize_));
     move(zoom_.point(layoutPlace_));
-    surface_ = QImage();
-    ensureSurface();
-    const auto drawn = std::move(drawn_);
-    drawn_.clear();
-    for (const Drawn& each : drawn)
-        draw(each);
     update();
 }
 
-void Board::ensureSurface()
-{
-    const qreal dpr = devicePixelRatioF();
-    const QSize pixels(qRound(width() * dpr), qRound(height() * dpr));
-    if (!surface_.isNull() && surface_.size() == pixels && surface_.devicePixelRatio() == dpr)
-        return;
-    QImage fresh(pixels, QImage::Format_RGB32);
-    fresh.setDevicePixelRatio(dpr);
-    QPainter painter(&fresh);
-    paintBackground(painter, rect());
-    // Moving to a screen of another pixel ratio keeps what was drawn; a new
-    // size (at creation, or at another zoom, which draws it again) starts
-    // from the background.
-    if (!surface_.isNull() && surface_.deviceIndependentSize().toSize() == size())
-        painter.drawImage(QRectF(rect()), surface_);
-    painter.end();
-    surface_ = std::move(fresh);
-}
-
-void Board::paintBackground(QPainter& painter, const QRect& area)
+void Board::paintBackground(QPainter& painter, const QRect& area) const
 {
     painter.save();
     painter.setClipRect(area);
@@ -82,52 +59,82 @@ void Board::paintBackground(QPainter& painter, const QRect& area)
 
 void Board::clear()
 {
-    ensureSurface();
-    QPainter painter(&surface_);
-    paintBackground(painter, rect());
-    touched(rect());
     drawn_.clear();
+    update();
     forgetLitPoints();
 }
 
 void Board::drawPicture(std::shared_ptr<const Picture> picture, const QRect& boardTarget)
 {
-    const QRect target = zoom_.picture(boardTarget);
-    if (target.isEmpty() || !picture)
+    if (zoom_.picture(boardTarget).isEmpty() || !picture)
         return;
-    ensureSurface();
-    // An opaque picture over the whole board hides all that came before.
-    if (target.contains(rect())) {
-        drawn_.clear();
-        forgetLitPoints();
-    }
-    draw({std::move(picture), boardTarget, {}});
+    add(PictureDrawn{std::move(picture), boardTarget});
 }
 
-void Board::draw(const Drawn& drawn)
+void Board::writeText(const QPoint& topLeft, const QString& text)
 {
-    drawn_.push_back(drawn);
-    QPainter painter(&surface_);
-    if (!drawn.picture && drawn.text.isEmpty()) {
-        const QRect area = zoom_.rect(drawn.target);
-        paintBackground(painter, area);
-        touched(area);
-    } else if (drawn.picture) {
-        const QRect target = zoom_.picture(drawn.target);
-        const qreal dpr = surface_.devicePixelRatio();
-        QImage scaled = drawn.picture->scaledTo(QSize(qRound(target.width() * dpr), qRound(target.height() * dpr)));
-        scaled.setDevicePixelRatio(dpr);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(target.topLeft(), scaled);
-        touched(target);
-    } else {
-        painter.scale(zoom_.factor(), zoom_.factor());  // the glyphs too: the font is in board units
-        painter.setFont(font());
-        painter.setPen(Qt::black);
-        const QRect box(drawn.target.topLeft(), QSize(width() * 4, height() * 4) / zoom_.factor());
-        QRect used;
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, drawn.text, &used);
-        touched(painter.transform().mapRect(used).adjusted(-1, -1, 1, 1));
+    if (!text.isEmpty())
+        add(TextWritten{topLeft, text});
+}
+
+void Board::add(Drawing drawing)
+{
+    const QRect lands = area(drawing);
+    if (opaque(drawing)) {
+        std::erase_if(drawn_, [&](const Drawing& earlier) { return lands.contains(area(earlier)); });
+        // Covered whole: no point shows lit any more.
+        if (lands.contains(rect()))
+            forgetLitPoints();
+    }
+    drawn_.push_back(std::move(drawing));
+    update(lands.intersected(rect()));
+}
+
+QRect Board::area(const Drawing& drawing) const
+{
+    if (const auto* picture = std::get_if<PictureDrawn>(&drawing))
+        return zoom_.picture(picture->target);
+    if (const auto* wiped = std::get_if<AreaWiped>(&drawing)) {
+        // Outwards, so that another zoom wipes at least what this one did;
+        // the slack keeps this zoom's own pixels from growing by rounding.
+        const double f = zoom_.factor(), slack = 1e-6;
+        const int left = int(std::floor(wiped->area.left() * f + slack));
+        const int top = int(std::floor(wiped->area.top() * f + slack));
+        return QRect(QPoint(left, top), QPoint(int(std::ceil(wiped->area.right() * f - slack)) - 1,
+                                               int(std::ceil(wiped->area.bottom() * f - slack)) - 1));
+    }
+    const auto& text = std::get<TextWritten>(drawing);
+    const QRectF used = QFontMetricsF(font()).boundingRect(
+        QRectF(text.topLeft, QSizeF(layoutSize_) * 4), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text.text);
+    const double f = zoom_.factor();
+    return QRectF(used.topLeft() * f, used.size() * f).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void Board::paint(QPainter& painter, const QRect& area) const
+{
+    paintBackground(painter, area);
+    painter.setClipRect(area);
+    for (const Drawing& drawing : drawn_) {
+        const QRect lands = this->area(drawing);
+        if (!lands.intersects(area))
+            continue;
+        if (const auto* picture = std::get_if<PictureDrawn>(&drawing)) {
+            const qreal dpr = painter.device()->devicePixelRatioF();
+            QImage scaled =
+                picture->picture->scaledTo(QSize(qRound(lands.width() * dpr), qRound(lands.height() * dpr)));
+            scaled.setDevicePixelRatio(dpr);
+            painter.drawImage(lands.topLeft(), scaled);
+        } else if (const auto* text = std::get_if<TextWritten>(&drawing)) {
+            painter.save();
+            painter.scale(zoom_.factor(), zoom_.factor());  // the glyphs too: the font is in board units
+            painter.setFont(font());
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(text->topLeft, layoutSize_ * 4), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             text->text);
+            painter.restore();
+        } else {
+            paintBackground(painter, lands.intersected(area));
+        }
     }
 }
 
@@ -145,18 +152,14 @@ void Board::forgetLitPoints()
     emit litPointsChanged();
 }
 
-void Board::writeText(const QPoint& topLeft, const QString& text)
+QImage Board::image() const
 {
-    if (text.isEmpty())
-        return;
-    ensureSurface();
-    draw({nullptr, QRect(topLeft, QSize()), text});
-}
-
-QImage Board::image()
-{
-    ensureSurface();
-    return surface_;
+    const qreal dpr = devicePixelRatioF();
+    QImage shown(QSize(qRound(width() * dpr), qRound(height() * dpr)), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(dpr);
+    QPainter painter(&shown);
+    paint(painter, rect());
+    return shown;
 }
 
 void Board::wipe(const QRegion& area)
@@ -164,24 +167,10 @@ void Board::wipe(const QRegion& area)
     const QRegion lost = area & rect();
     if (keepDrawing_ || lost.isEmpty())
         return;
-    ensureSurface();
-    // What was drawn is kept for another zoom minus the wiped areas, in
-    // board units, rounded outwards, so that another zoom wipes at least what
-    // this one did; a board wiped whole keeps nothing.
-    const bool whole = lost.contains(rect());
-    if (whole)
-        drawn_.clear();
-    QPainter reset(&surface_);
-    for (const QRect& part : lost) {
-        paintBackground(reset, part);
-        if (!whole) {
-            const QRectF units(QPointF(part.topLeft()) / zoom_.factor(), QSizeF(part.size()) / zoom_.factor());
-            drawn_.push_back({nullptr, units.toAlignedRect(), {}});
-        }
-    }
-    reset.end();
+    const double f = zoom_.factor();
+    for (const QRect& part : lost)
+        add(AreaWiped{QRectF(QPointF(part.topLeft()) / f, QSizeF(part.size()) / f)});
     forgetLitPoints();
-    update(lost);
 }
 
 void Board::showEvent(QShowEvent* event)
@@ -195,11 +184,9 @@ void Board::showEvent(QShowEvent* event)
 
 void Board::paintEvent(QPaintEvent* event)
 {
-    ensureSurface();
     QPainter painter(this);
     for (const QRect& area : event->region())
-        painter.drawImage(area, surface_, QRectF(area.topLeft() * surface_.devicePixelRatio(),
-                                                 QSizeF(area.size()) * surface_.devicePixelRatio()));
+        paint(painter, area);
 }
 
 }  // namespace quorvel

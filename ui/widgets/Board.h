@@ -10,16 +10,17 @@
 #include <QWidget>
 #include <memory>
 #include <set>
+#include <variant>
 #include <vector>
 
 namespace quorvel {
 
 class Picture;
 
-// A drawing board of the layout's size. Every drawing goes into an off-screen
-// image at device resolution, and only the touched rectangle is repainted
-// from it. The game draws in board units, the layout's; a board shown smaller
-// (zoom below 1) scales what it draws to the pixels it has.
+// A drawing board of the layout's size. The board keeps what was drawn on it,
+// in board units (the layout's), and paints it at whatever pixels it has: a
+// board shown smaller (zoom below 1) or on a screen of another pixel ratio
+// draws it again crisp. A drawing repaints only the rectangle it touched.
 // With keepDrawing off, what was drawn is lost where the window system loses
 // the board's pixels (the window tells it through wipe()) and when the game
 // shows the board again. Qt's own repaints (hover, focus, a changed label)
@@ -58,7 +59,7 @@ public:
     void wipe(const QRegion& area);
 
     // What the board shows now, at device resolution.
-    QImage image();
+    QImage image() const;
 
 signals:
     // Once for each point lit, and when the lit points are forgotten.
@@ -70,27 +71,36 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ensureSurface();
-    void paintBackground(QPainter& painter, const QRect& area);
-    void touched(const QRect& area) { update(area.intersected(rect())); }
-    void forgetLitPoints();
-
-    // What was drawn since the board was last covered whole, in board units,
-    // so that another zoom draws it again crisp: a picture, a text, or
-    // (neither) a wiped area.
-    struct Drawn {
+    // The board shows its background, then these in order.
+    struct PictureDrawn {
         std::shared_ptr<const Picture> picture;
         QRect target;
+    };
+    struct TextWritten {
+        QPoint topLeft;
         QString text;
     };
-    void draw(const Drawn& drawn);
+    // The window system lost these pixels: the background shows there again.
+    struct AreaWiped {
+        QRectF area;
+    };
+    using Drawing = std::variant<PictureDrawn, TextWritten, AreaWiped>;
+
+    // Keeps the drawing, forgets those it hides and repaints where it lands.
+    void add(Drawing drawing);
+    // Where a drawing lands, in pixels at this zoom; an opaque one hides all
+    // that lies wholly inside this area.
+    QRect area(const Drawing& drawing) const;
+    bool opaque(const Drawing& drawing) const { return !std::holds_alternative<TextWritten>(drawing); }
+    void paint(QPainter& painter, const QRect& area) const;
+    void paintBackground(QPainter& painter, const QRect& area) const;
+    void forgetLitPoints();
 
     std::shared_ptr<const Picture> background_;
     QSize layoutSize_;
     QPoint layoutPlace_;
     Zoom zoom_;
-    QImage surface_;
-    std::vector<Drawn> drawn_;
+    std::vector<Drawing> drawn_;
     bool keepDrawing_ = false;
     std::set<int> litPoints_;
     int number_ = 0;

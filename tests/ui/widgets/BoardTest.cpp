@@ -91,6 +91,21 @@ TEST_F(BoardTest, OnlyALostPictureWipesTheMainBoardAndQuestionBoardsKeepTheirs)
     }
 }
 
+// The window system loses part of 画板1 at one zoom: what it lost stays lost
+// when the board is drawn again at another zoom, and what it kept stays drawn.
+TEST_F(BoardTest, WhatTheMainBoardLostAtOneZoomStaysLostAtAnother)
+{
+    window().setZoom(Zoom(0.75));
+    Board* b = context->board(tk::mainBoard());
+    for (int corner : {1, 4, 13, 16})
+        lightPoint(tk::mainBoard(), corner);
+    b->wipe(QRect(0, 0, b->width() / 2, b->height()));  // the left half, in this zoom's pixels
+    for (double zoom : {1.0, 0.6, 0.75}) {
+        window().setZoom(Zoom(zoom));
+        EXPECT_EQ(litPoints(b->image()), (std::vector<int>{4, 16})) << "zoom " << zoom;
+    }
+}
+
 TEST_F(BoardTest, KeptDrawingsSurviveMinimiseAndRestore)
 {
     lightPoint(questionBoard(2), 9);
