@@ -6,6 +6,7 @@
 
 #include "tests/support/GameFixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace quorvel::test {
@@ -87,13 +88,22 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfWait, ClosingTest,
                                     std::get<2>(info.param);
                          });
 
-TEST_F(GameFixture, EscClosesWhicheverControlHasTheFocus)
+// Esc closes the window from every control a player can focus, the answer
+// box and the drop-down lists too, which take other keys for themselves.
+class EscTest : public GameFixture, public ::testing::WithParamInterface<C> {};
+
+TEST_P(EscTest, EscClosesWhicheverControlHasTheFocus)
 {
-    tk::show(C::编辑框2);
-    widget(C::编辑框2)->setFocus();
-    QTest::keyClick(widget(C::编辑框2), Qt::Key_Escape);
+    tk::show(GetParam());
+    widget(GetParam())->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), widget(GetParam()));
+    QTest::keyClick(widget(GetParam()), Qt::Key_Escape);
     EXPECT_TRUE(context->closed());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFocusableControl, EscTest,
+                         ::testing::Values(C::编辑框2, C::组合框1, C::组合框2, C::组合框3, C::按钮6, C::按钮4, C::按钮1,
+                                           C::按钮9));
 
 }  // namespace
 }  // namespace quorvel::test

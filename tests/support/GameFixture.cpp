@@ -16,6 +16,10 @@ void GameFixture::SetUp()
 {
     context = std::make_unique<ToolkitContext>(clock);
     openMainWindow(*context, Zoom(zoom()));
+    // The player's window is the active one, as on a desktop: keys reach it
+    // through Qt's shortcuts, which serve the active window alone.
+    context->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(context->window()));
 }
 
 void GameFixture::TearDown()

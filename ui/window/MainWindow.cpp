@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QWindow>
 #include <utility>
@@ -72,13 +73,12 @@ MainWindow::MainWindow(Zoom zoom)
         if (now && now->window() == this && now != this)
             lastUsed_ = now;
     });
-    qApp->installEventFilter(this);
+    // Esc closes the window whichever control has the focus. An open
+    // drop-down is a window of its own and keeps Esc for closing itself.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
-MainWindow::~MainWindow()
-{
-    qApp->removeEventFilter(this);
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls()
 {
@@ -233,21 +233,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         QT_WARNING_POP
         wipeBoards(exposed);
     }
-    if (event->type() == QEvent::KeyPress && watched == this && tabFromLastUsed(*static_cast<QKeyEvent*>(event)))
-        return true;
-    // Esc closes the window whichever control has the focus, before any control
-    // can claim the key for itself. An open drop-down is its own window and
-    // keeps Esc for closing itself.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && widget && widget->window() == this) {
-            if (event->type() == QEvent::KeyPress)
-                close();
-            event->accept();
-            return true;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -295,33 +280,33 @@ void MainWindow::wipeBoards(const QRegion& area)
             board->wipe(area.translated(-board->pos()));
 }
 
-bool MainWindow::tabFromLastUsed(const QKeyEvent& key)
+bool MainWindow::focusNextPrevChild(bool next)
 {
     // A playback hands the focus to the hidden table, which leaves no control
     // focused. Tab then goes on from the control the player last used, not
     // from the top of the window, so a keyboard player keeps their place.
-    const bool forward = key.key() == Qt::Key_Tab && key.modifiers() == Qt::NoModifier;
-    const bool backward =
-        key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers() == Qt::ShiftModifier);
-    if ((!forward && !backward) || focusWidget() || !lastUsed_)
-        return false;
-    QWidget* w = lastUsed_;
-    do {
-        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (w->window() == this && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    } while (w != lastUsed_);
-    return false;
+    if (!focusWidget() && lastUsed_) {
+        QWidget* w = lastUsed_;
+        do {
+            w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (w->window() == this && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        } while (w != lastUsed_);
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!stateWatched_ && windowHandle()) {
-        stateWatched_ = true;
+    // The native window exists from the first show on, before its first
+    // expose.
+    if (!windowWatched_ && windowHandle()) {
+        windowWatched_ = true;
         connect(windowHandle(), &QWindow::windowStateChanged, this, &MainWindow::refuseMaximised);
+        windowHandle()->installEventFilter(this);
     }
     fitToFrame();
 }

@@ -10,8 +10,6 @@
 #include <map>
 #include <memory>
 
-class QKeyEvent;
-
 namespace quorvel {
 
 // Declared here, defined in game/Controls.h: moc reads this header and cannot
@@ -51,7 +49,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;  // the native window's exposes
+    bool focusNextPrevChild(bool next) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -64,7 +63,6 @@ private:
     QRect outerGeometry() const;  // the frame's place and size on the screen
     void wipeBoards(const QRegion& area);  // in window coordinates
     void refuseMaximised(Qt::WindowState state);
-    bool tabFromLastUsed(const QKeyEvent& key);
 
     Zoom zoom_;
     std::map<Control, QWidget*> controls_;
@@ -75,7 +73,7 @@ private:
     QSize frameMargins_;
     bool onWayland_ = false;
     bool fitsItsScreen_ = false;  // a real screen (X11, Wayland), not offscreen
-    bool stateWatched_ = false;
+    bool windowWatched_ = false;
     QPointer<QWidget> lastUsed_;  // the control that last had the focus
 };
 
