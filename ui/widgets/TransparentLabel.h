@@ -3,12 +3,11 @@
 
 #pragma once
 
+#include "ui/widgets/TextPlacement.h"
+
 #include <QLabel>
 
 namespace quorvel {
-
-enum class LabelMode { MultiLine, SingleLine };
-enum class Align { Left, Centre };
 
 // A plain-text label that paints no background and draws "&" literally, also
 // where it has a buddy (whose shortcut Qt still takes from it). Lines sit one

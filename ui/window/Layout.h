@@ -5,7 +5,7 @@
 // The main window's layout: one row per control, in creation order.
 
 #include "game/Controls.h"
-#include "ui/widgets/TransparentLabel.h"
+#include "ui/widgets/TextPlacement.h"
 
 #include <string>
 #include <vector>
