@@ -10,8 +10,8 @@ namespace quorvel {
 class DropDownList;
 
 // Qt's own combo box interface names the box by its current item on this
-// platform and expects a QLabel buddy for the rest; the game's labels are
-// its own, so the box says its name and its label itself. Its shown item is
+// platform. This one keeps the name and the label relation every widget has
+// (its label is a QLabel buddy), and gives the shown item as its value and
 // its text, which is where a screen reader reads what a closed box shows.
 // It has no value interface: Qt then reports a change of item the way a
 // screen reader expects of a combo box (which, with no selection interface
