@@ -10,7 +10,7 @@ build=${1:-$root/build}
 out=${2:-$root/docs/screenshot.png}
 
 if [[ -z "${QUORVEL_IN_XVFB:-}" ]]; then
-  QUORVEL_IN_XVFB=1 exec bash "$root/tests/support/xserver.sh" 1600x900 "$0" "$build" "$out"
+  QUORVEL_IN_XVFB=1 exec bash "$root/tests/desktop/support/xserver.sh" 1600x900 "$0" "$build" "$out"
 fi
 unset QT_QPA_PLATFORM
 

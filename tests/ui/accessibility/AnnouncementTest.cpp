@@ -23,7 +23,7 @@ namespace {
 
 using C = Control;
 
-// Needs Qt's accessibility bridge on (tests/ui/accessibility/with_bridge.sh):
+// Needs Qt's accessibility bridge on (tests/desktop/with_bridge.sh):
 // on a platform without one, Qt sends no event at all.
 class Announcement : public GameFixture, public ::testing::WithParamInterface<const char*> {
 protected:

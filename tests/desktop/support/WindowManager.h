@@ -5,7 +5,7 @@
 // A window manager on the test's X server, started and ended as a desktop
 // session does it.
 
-#include "tests/support/EndToEnd.h"
+#include "tests/desktop/support/EndToEnd.h"
 
 #include <chrono>
 #include <cstdint>

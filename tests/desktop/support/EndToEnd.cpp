@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-#include "tests/support/EndToEnd.h"
+#include "tests/desktop/support/EndToEnd.h"
 
 #include <gtest/gtest.h>
 

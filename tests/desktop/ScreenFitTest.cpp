@@ -6,8 +6,8 @@
 // desktops hand Qt programs. Each X server size is a test of its own (see
 // tests/CMakeLists.txt); the cases for other sizes are skipped there.
 
-#include "tests/support/EndToEnd.h"
-#include "tests/support/WindowManager.h"
+#include "tests/desktop/support/EndToEnd.h"
+#include "tests/desktop/support/WindowManager.h"
 
 #include <gtest/gtest.h>
 

@@ -23,22 +23,12 @@ import sys
 import time
 
 import game_window
-from atspi_checks import check, summary
+from harness import check, summary, wait_for
 
 SKIP = 77
 # The window's outer size at zoom 1, and the client heights it keeps.
 OUTER_WIDTH, OUTER_HEIGHT, MIN_CLIENT_HEIGHT, WIDTH_GIVEN = 1377, 825, 797, 8
 SOCKET = "quorvel-wayland"
-
-
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.1)
-    return predicate()
 
 
 def output(argv, env=None):

@@ -5,8 +5,8 @@
 // chosen Breeze Dark, and System Settings says what the player changes while
 // the game runs, through the real theme.
 
-#include "tests/support/EndToEnd.h"
-#include "tests/support/WindowManager.h"
+#include "tests/desktop/support/EndToEnd.h"
+#include "tests/desktop/support/WindowManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,10 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Runs the accessibility bus test in a private D-Bus session, whose bus
 # activates the AT-SPI bus launcher and registry on first use. Run it under
-# an X server (tests/support/xserver.sh). Usage: accessibility_bus.sh GAME_BINARY
+# an X server (tests/desktop/support/xserver.sh). Usage: accessibility_bus.sh GAME_BINARY
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
-export XDG_RUNTIME_DIR=$runtime
+source "$here/support/session.sh"
+own_work accessibility-bus
 # Debian's Python, where the GObject bindings and Atspi are installed.
 exec dbus-run-session -- /usr/bin/python3 "$here/accessibility_bus.py" "$1"

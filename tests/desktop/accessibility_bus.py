@@ -21,7 +21,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 import game_window  # noqa: E402
-from atspi_checks import check, summary, walk  # noqa: E402
+from atspi_tree import walk  # noqa: E402
+from harness import check, summary  # noqa: E402
 
 R = Atspi.Role
 S = Atspi.StateType

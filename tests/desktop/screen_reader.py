@@ -27,19 +27,7 @@ from datetime import datetime
 import louis
 
 import game_window
-
-failures = []
-passed = 0
-
-
-def check(condition, what):
-    global passed
-    if condition:
-        passed += 1
-    else:
-        failures.append(what)
-        print(f"FAIL: {what}", flush=True)
-
+from harness import check, summary, wait_for
 
 # Orca 48 puts a space between the text and its voice; Orca 43 none.
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s?(\{|\[|None)")
@@ -81,15 +69,6 @@ def brailled(log, start, end):
 def now():
     t = datetime.now()
     return t.hour * 3600 + t.minute * 60 + t.second + t.microsecond / 1e6
-
-
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if predicate():
-            return True
-        time.sleep(0.1)
-    return predicate()
 
 
 def orca_prefs(folder, table):
@@ -311,8 +290,8 @@ def main(binary, work):
             play_round(binary, work, table)
     finally:
         display.terminate()
-    print(f"\n{passed} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    print()
+    return summary()
 
 
 if __name__ == "__main__":

@@ -4,8 +4,8 @@
 // X server: Qt's GTK platform theme with a dark GTK theme, a window manager,
 // a Wayland compositor.
 
-#include "tests/support/EndToEnd.h"
-#include "tests/support/WindowManager.h"
+#include "tests/desktop/support/EndToEnd.h"
+#include "tests/desktop/support/WindowManager.h"
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>

@@ -4,25 +4,19 @@
 # Runs the screen reader test: Orca in a private D-Bus session, whose bus
 # activates the AT-SPI bus on first use, with speech-dispatcher speaking to
 # libao's null driver (there is no sound server). Run it under an X server
-# (tests/support/xserver.sh). Usage: screen_reader.sh WITH_WINDOW_MANAGER GAME
+# (tests/desktop/support/xserver.sh). Usage: screen_reader.sh WITH_WINDOW_MANAGER GAME
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/support/session.sh"
 # Orca refuses to start beside, or ends, any other Orca of the same user (it
 # looks with pgrep), and the braille display listens on a fixed port: the test
 # runs in process and network namespaces of its own, so that two suites on one
 # machine never meet. The X server is still reached through its socket file.
-if [[ -z ${QUORVEL_SCREEN_READER_NAMESPACES:-} ]]; then
-  user=()
-  [[ $(id -u) -eq 0 ]] || user=(--map-root-user)
-  export QUORVEL_SCREEN_READER_NAMESPACES=1
-  exec unshare "${user[@]}" --pid --fork --mount-proc --net -- bash "$0" "$@"
-fi
+in_namespaces --pid --fork --mount-proc --net -- "$@"
 ip link set lo up
-work=$(mktemp -d)
-trap '[[ -n ${KEEP_WORK:-} ]] && cp -r "$work" /tmp/sr-last; rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/run" "$work/config/speech-dispatcher"
-chmod 700 "$work/run"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
+own_work sr
+mkdir -p "$work/home" "$work/config/speech-dispatcher"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config
 cp /etc/speech-dispatcher/speechd.conf "$XDG_CONFIG_HOME/speech-dispatcher/"
 echo 'AudioOutputMethod "libao"' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 echo 'default_driver=null' >"$HOME/.libao"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
-// The real binary on a real X server (ctest runs this under tests/support/xserver.sh),
+// The real binary on a real X server (ctest runs this under tests/desktop/support/xserver.sh),
 // driven with xdotool and judged from screenshots, as a player would see it.
 
-#include "tests/support/EndToEnd.h"
+#include "tests/desktop/support/EndToEnd.h"
 
 #include <gtest/gtest.h>
 

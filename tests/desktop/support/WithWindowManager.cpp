@@ -6,7 +6,7 @@
 // test starts and ends one; exits with COMMAND's status. Where the manager
 // does not come up, or COMMAND fails, it says what the manager did.
 
-#include "tests/support/WindowManager.h"
+#include "tests/desktop/support/WindowManager.h"
 
 #include <cstdio>
 #include <sys/wait.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 
-#include "tests/support/WindowManager.h"
+#include "tests/desktop/support/WindowManager.h"
 
 #include <algorithm>
 #include <cctype>

@@ -16,7 +16,7 @@
 # refused ("unable to open display"); a window manager or an xdotool search
 # then fails for no fault of the game. Without resets the root's properties
 # outlive their clients, so the window manager helper puts them back as it
-# found them (tests/support/WindowManager.cpp).
+# found them (tests/desktop/support/WindowManager.cpp).
 #
 # COMMAND runs in a session bus of its own (dbus-run-session), as every
 # desktop session has one. Without it libdbus "autolaunches" one: the game's

@@ -28,7 +28,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 import game_window  # noqa: E402
-from atspi_checks import check, summary, walk  # noqa: E402
+from atspi_tree import walk  # noqa: E402
+from harness import check, summary, wait_for  # noqa: E402
 
 # The layout's places (client-area units at zoom 1).
 LAYOUT_WIDTH = 1375
@@ -53,15 +54,6 @@ Layout=
 [GroupOrder]
 0=Default
 """
-
-
-def wait_for(predicate, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if predicate():
-            return True
-        time.sleep(0.1)
-    return predicate()
 
 
 def quietly(argv, **kwargs):
