@@ -233,7 +233,6 @@ TEST_P(LateManager, FramesAWindowThatFitsAgainWholeAndAsLargeAsFits)
     })) << "the frame " << frameOf(*window).x() << "," << frameOf(*window).y() << " " << frameOf(*window).width()
         << "x" << frameOf(*window).height() << " is not inside the free area " << available.width() << "x"
         << available.height() << " or not as large as fits (zoom at start " << startZoom << "); " << manager.report();
-    window->zoom = std::min(1.0, window->width / 1369.0);
     EXPECT_NEAR(double(window->height) / window->width, 797.0 / 1369, 0.03) << "shown smaller uniformly";
     // The controls are where the new zoom puts them: a round plays.
     ASSERT_TRUE(playToTheVerification(*window)) << game.report() << manager.report();

@@ -200,10 +200,8 @@ std::optional<Window> findWindow(Game& game, std::chrono::seconds limit, double 
     }
     Window window;
     window.id = id.substr(0, id.find('\n'));
+    window.desktopScale = desktopScale;
     locate(window);
-    // A game window shown smaller is as much narrower as it is zoomed: at
-    // zoom 1 its client is at least 1369 pixels wide, whatever the frame takes.
-    window.zoom = desktopScale * std::min(1.0, window.width / (1369.0 * desktopScale));
     std::this_thread::sleep_for(300ms);  // first paint
     return window;
 }
@@ -226,6 +224,9 @@ void locate(Window& window)
     std::sscanf(info.c_str() + y, "Absolute upper-left Y: %d", &window.y);
     std::sscanf(info.c_str() + w, "Width: %d", &window.width);
     std::sscanf(info.c_str() + h, "Height: %d", &window.height);
+    // A game window shown smaller is as much narrower as it is zoomed: at
+    // zoom 1 its client is at least 1369 pixels wide, whatever the frame takes.
+    window.zoom = window.desktopScale * std::min(1.0, window.width / (1369.0 * window.desktopScale));
 }
 
 bool FrameSettled::operator()()

@@ -74,7 +74,8 @@ struct Window {
     std::string id;
     int x = 0, y = 0;  // the client area's top-left on the screen
     int width = 0, height = 0;
-    double zoom = 1.0;
+    double desktopScale = 1.0;  // the QT_SCALE_FACTOR the game was given
+    double zoom = 1.0;          // read again with the place, from the width
 };
 
 // A layout rectangle of the window where it shows on the screen.
@@ -83,7 +84,8 @@ QRect onScreen(const Window& w, int left, int top, int width, int height);
 // The game's window; desktopScale is the QT_SCALE_FACTOR the game was given.
 // A game without one within the limit fails the test with its report.
 std::optional<Window> findWindow(Game& game, std::chrono::seconds limit = 10s, double desktopScale = 1.0);
-// Reads the window's place again (a window manager may move it).
+// Reads the window's place, size and zoom again (a window manager may move
+// it, and the game fits itself again to a frame that arrives late).
 void locate(Window& window);
 void clickAt(const Window& w, int x, int y);
 // What a window manager sends when the player clicks the close box or
