@@ -6,9 +6,9 @@
 // replays that one.
 
 #include "game/Values.h"
+#include "tests/support/ChaosSeeds.h"
 #include "tests/support/RulesFixture.h"
 
-#include <cstdlib>
 #include <random>
 
 namespace quorvel::test {
@@ -38,13 +38,7 @@ protected:
 
 TEST_F(ChaosRules, InvariantsHoldUnderRandomPlay)
 {
-    std::vector<std::uint32_t> seeds;
-    if (const char* replay = std::getenv("QUORVEL_CHAOS_SEED"))
-        seeds.push_back(static_cast<std::uint32_t>(std::strtoul(replay, nullptr, 10)));
-    else
-        for (std::uint32_t s = 1; s <= 200; ++s)
-            seeds.push_back(s * 104729u);
-    for (std::uint32_t seed : seeds) {
+    for (std::uint32_t seed : chaosSeeds(200, 104729u)) {
         std::mt19937 random(seed);
         std::string failure;
         // Each action shortly after the one before, so that most land inside

@@ -5,6 +5,7 @@
 // A failure names its seed; QUORVEL_CHAOS_SEED=<seed> replays just that one.
 
 #include "game/Values.h"
+#include "tests/support/ChaosSeeds.h"
 #include "tests/support/GameFixture.h"
 
 #include <QApplication>
@@ -92,13 +93,7 @@ protected:
 
 TEST_F(ChaosTest, InvariantsHoldUnderRandomPlay)
 {
-    std::vector<std::uint32_t> seeds;
-    if (const char* replay = std::getenv("QUORVEL_CHAOS_SEED"))
-        seeds.push_back(static_cast<std::uint32_t>(std::strtoul(replay, nullptr, 10)));
-    else
-        for (std::uint32_t s = 1; s <= 24; ++s)
-            seeds.push_back(s * 7919u);
-    for (std::uint32_t seed : seeds) {
+    for (std::uint32_t seed : chaosSeeds(24, 7919u)) {
         const std::string failure = runSeed(seed, 250);
         ASSERT_EQ(failure, "") << "seed " << seed << " (replay with QUORVEL_CHAOS_SEED=" << seed << ")";
     }
