@@ -21,7 +21,7 @@ trap 'kill $game 2>/dev/null || true' EXIT
 # when any window goes away while it looks.
 id=
 for _ in $(seq 50); do
-  id=$(xdotool search --onlyvisible --pid "$game" --name '^Quorvel$' 2>/dev/null | head -n1)
+  id=$(xdotool search --onlyvisible --pid "$game" --name '^Quorvel$' 2>/dev/null | head -n1) || true
   [[ -n $id ]] && break
   sleep 0.2
 done
