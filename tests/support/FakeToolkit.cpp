@@ -52,7 +52,6 @@ FakeToolkit::~FakeToolkit()
     closed = true;
     for (auto& routine : exitRoutines)
         routine();
-    exitRoutinesRun += static_cast<int>(exitRoutines.size());
     currentFake = previous_;
 }
 

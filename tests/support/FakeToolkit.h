@@ -78,7 +78,6 @@ public:
     int timerPeriod = 0;
     // Operations on a board that does not exist (destroyed, or never made).
     int strayBoardUses = 0;
-    int exitRoutinesRun = 0;
 
     const FakeBoard& board(BoardHandle handle) const { return boards.at(handle.id); }
     bool exists(BoardHandle handle) const { return boards.contains(handle.id); }
