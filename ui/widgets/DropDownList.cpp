@@ -3,6 +3,8 @@
 
 #include "ui/widgets/DropDownList.h"
 
+#include "ui/widgets/ScreenArea.h"
+
 #include <QAbstractItemView>
 #include <QScreen>
 #include <algorithm>
@@ -36,7 +38,7 @@ void DropDownList::showPopup()
     const QPoint top = mapToGlobal(QPoint(0, 0));
     QRect place(top + QPoint(0, height()), QSize(width(), std::max(droppedHeight_ - height(), 1)));
     if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
+        const QRect area = availableArea(*screen);
         if (place.bottom() > area.bottom() && top.y() - place.height() >= area.top())
             place.moveBottom(top.y() - 1);
     }

@@ -8,6 +8,7 @@
 #include "ui/pictures/Picture.h"
 #include "ui/widgets/Board.h"
 #include "ui/widgets/DropDownList.h"
+#include "ui/widgets/ScreenArea.h"
 #include "ui/widgets/TransparentLabel.h"
 #include "ui/widgets/Zoom.h"
 #include "ui/window/Layout.h"
@@ -61,7 +62,7 @@ MainWindow::MainWindow(Zoom zoom)
         cover_->prefetch();  // every board's background, needed for the first paint
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(windowPlace(screen->geometry(), screen->availableGeometry(), outerSize(zoom_)));
+        move(windowPlace(screen->geometry(), availableArea(*screen), outerSize(zoom_)));
         // A panel, or a window manager's work area, that comes or goes.
         connect(screen, &QScreen::availableGeometryChanged, this, &MainWindow::fitFrameAnew);
     }
@@ -354,7 +355,7 @@ void MainWindow::fitToFrame()
     bool zoomed = false;
     if (screen && isVisible() && fitsItsScreen_) {
         const Zoom fitting =
-            fittingZoom(screen->availableGeometry().size(), QMargins(0, margins.height(), margins.width(), 0));
+            fittingZoom(availableArea(*screen).size(), QMargins(0, margins.height(), margins.width(), 0));
         if (fitting != zoom_) {
             setZoom(fitting);
             zoomed = true;
@@ -379,7 +380,7 @@ void MainWindow::fitToFrame()
     // can come without the frame the manager is still putting on (seen under
     // mutter on a loaded machine), and a window whose title bar is about to
     // land above the screen would be taken as whole where it stands.
-    const QRect available = screen->availableGeometry();
+    const QRect available = availableArea(*screen);
     const QRect now(frame.topLeft(), client + margins);
     const QPoint place = windowPlace(screen->geometry(), available, now.size());
     if (onWayland_ ? !zoomed && available.contains(now) : now.topLeft() == place)

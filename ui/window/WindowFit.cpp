@@ -3,6 +3,7 @@
 
 #include "ui/window/WindowFit.h"
 
+#include "ui/widgets/ScreenArea.h"
 #include "ui/window/Layout.h"
 
 #include <QGuiApplication>
@@ -58,7 +59,7 @@ Zoom chooseWindowZoom(const FrameQuestion& askFrame)
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return Zoom();
-    const QSize available = screen->availableGeometry().size();
+    const QSize available = availableArea(*screen).size();
     // Larger than any desktop's frame: where the window fits even with this,
     // nobody need be asked.
     const QMargins generous(16, 48, 16, 16);
