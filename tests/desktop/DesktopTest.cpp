@@ -138,6 +138,8 @@ class RestoreUnder : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RestoreUnder, ARestoreWipesTheMainBoardAndKeepsTheQuestionBoards)
 {
+    if (const std::string why = cannotManageX11(GetParam()); !why.empty())
+        GTEST_SKIP() << why;
     WindowManager manager(GetParam());
     ASSERT_TRUE(manager.ready()) << manager.report();
 
@@ -173,22 +175,28 @@ INSTANTIATE_TEST_SUITE_P(Desktop, RestoreUnder, ::testing::Values("openbox", "mu
 // The X server does not reset between a test's clients, so a case's window
 // manager must not hand the next case a work area, supported hints or a
 // check window it did not set itself.
-TEST(Desktop, EachWindowManagerLeavesTheRootAsItFoundIt)
+class EachManager : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EachManager, LeavesTheRootAsItFoundIt)
 {
+    const char* name = GetParam();
+    if (const std::string why = cannotManageX11(name); !why.empty())
+        GTEST_SKIP() << why;
     const auto rootProperties = [] { return run("xprop -root | grep -o '^[A-Za-z0-9_]*(' | sort"); };
     const std::string found = rootProperties();
-    for (const char* name : {"mutter", "openbox"}) {
-        {
-            WindowManager manager(name);
-            ASSERT_TRUE(manager.ready()) << manager.report();
-            // openbox names its check window before it sets the work area.
-            ASSERT_TRUE(waitUntil(15s, [] { return run("xprop -root _NET_WORKAREA").find('=') != std::string::npos; }))
-                << name << " set no work area";
-        }
-        EXPECT_EQ(rootProperties(), found) << "after " << name;
-        EXPECT_EQ(runningWindowManager(), "") << "after " << name;
+    {
+        WindowManager manager(name);
+        ASSERT_TRUE(manager.ready()) << manager.report();
+        // openbox names its check window before it sets the work area.
+        ASSERT_TRUE(waitUntil(15s, [] { return run("xprop -root _NET_WORKAREA").find('=') != std::string::npos; }))
+            << name << " set no work area";
     }
+    EXPECT_EQ(rootProperties(), found);
+    EXPECT_EQ(runningWindowManager(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, EachManager, ::testing::Values("mutter", "openbox"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // Weston's X11 output puts its pointer where the X pointer enters its window
 // and from then on moves it by the X pointer's motion. On Debian 12 (Weston

@@ -133,6 +133,8 @@ TEST_P(Screens, TheWholeWindowShowsInsideTheFreeAreaAndARoundPlays)
     const Screen screen = rootSize();
     if (screen.width != c.screen.width || screen.height != c.screen.height)
         GTEST_SKIP() << "for a " << c.screen.width << "x" << c.screen.height << " screen";
+    if (const std::string why = cannotManageX11(c.manager); !why.empty())
+        GTEST_SKIP() << why;
     WindowManager manager(c.manager);
     ASSERT_TRUE(manager.ready()) << manager.report();
     std::optional<Panel> panel;
@@ -207,6 +209,9 @@ TEST_P(LateManager, FramesAWindowThatFitsAgainWholeAndAsLargeAsFits)
     const Screen screen = rootSize();
     if (screen.width != 1366 || screen.height != 768)
         GTEST_SKIP() << "for a 1366x768 screen";
+    for (const char* name : {c.before, c.after})
+        if (const std::string why = *name ? cannotManageX11(name) : ""; !why.empty())
+            GTEST_SKIP() << why;
     std::optional<WindowManager> first;
     if (*c.before) {
         first.emplace(c.before);

@@ -77,6 +77,17 @@ std::vector<std::string> commandOf(const std::string& name)
 
 }  // namespace
 
+std::string cannotManageX11(const std::string& name)
+{
+    const std::string program = name == "kwin" ? "kwin_x11" : name;
+    if (run("command -v " + program + " >/dev/null && echo yes").find("yes") == std::string::npos)
+        return program + " is not installed here";
+    if (name == "mutter" && run("mutter --help 2>&1").find("--x11 ") == std::string::npos)
+        return run("mutter --version 2>&1 | head -n1 | tr -d '\\n'") +
+               " has no X11 back-end; GNOME's Wayland session runs the game in Xwayland instead";
+    return {};
+}
+
 std::string runningWindowManager()
 {
     const std::string check = checkWindow();

@@ -48,6 +48,11 @@ private:
     bool ready_ = false;
 };
 
+// Why NAME cannot manage an X display on this system, for a test to skip
+// with; empty where it can. mutter 49 and later have no X11 back-end: GNOME
+// runs X programs in its Wayland session's Xwayland.
+std::string cannotManageX11(const std::string& name);
+
 // The window manager running on the display, by its own word: the name its
 // check window carries, lower case; empty where none runs.
 std::string runningWindowManager();

@@ -18,6 +18,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: with_window_manager NAME COMMAND...\n");
         return 2;
     }
+    // 77: skipped, as ctest is told.
+    if (const std::string why = quorvel::e2e::cannotManageX11(argv[1]); !why.empty()) {
+        std::fprintf(stderr, "with_window_manager: skipped: %s\n", why.c_str());
+        return 77;
+    }
     quorvel::e2e::WindowManager manager(argv[1]);
     if (!manager.ready()) {
         std::fprintf(stderr, "with_window_manager: not running: %s\n", manager.report().c_str());
