@@ -8,10 +8,10 @@ that Xwayland, as it does wherever an X display is reachable.
 
 Judged in Xwayland's pixels: the window is whole in the work area, as large as
 fits, centred, drawn at Xwayland's scale (not a smaller picture the compositor
-enlarges), with its light look. In Plasma the look also holds through what
-System Settings sends while the game runs.
+enlarges), with its light look, and a round plays in it. In Plasma the look
+also holds through what System Settings sends while the game runs.
 
-Usage: wayland_session.py GAME gnome|plasma SCALE WIDTHxHEIGHT WORK
+Usage: wayland_session.py GAME PLAY_ROUND gnome|plasma SCALE WIDTHxHEIGHT WORK
 Exits 77 where the session cannot be had here."""
 
 import glob
@@ -84,11 +84,22 @@ class Session:
         # Debian turns fractional scaling and Xwayland's native scaling on for
         # GNOME sessions only, so the desktop's name decides mutter's settings.
         self.env["XDG_CURRENT_DESKTOP"] = "GNOME"
-        env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{self.width}x{self.height}",
-                   MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(self.scale))
-        self.processes.append(subprocess.Popen(
-            ["mutter", "--wayland", "--nested", f"--wayland-display={SOCKET}"],
-            env=env, stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True))
+        nested = "--nested" in output(["mutter", "--help"])
+        if nested:
+            # Up to mutter 48: drawn into a window on the test's X server.
+            env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{self.width}x{self.height}",
+                       MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(self.scale))
+            argv = ["mutter", "--wayland", "--nested", f"--wayland-display={SOCKET}"]
+        else:
+            # mutter 49 and later can only nest into another Wayland
+            # compositor; on a machine without a screen its headless
+            # back-end drives a virtual monitor, and the scale is chosen as
+            # Settings chooses it, over the display configuration interface.
+            env = self.env
+            argv = ["mutter", "--wayland", "--headless", "--virtual-monitor", f"{self.width}x{self.height}",
+                    f"--wayland-display={SOCKET}"]
+        self.processes.append(subprocess.Popen(argv, env=env, stdout=self.log, stderr=subprocess.STDOUT,
+                                               start_new_session=True))
         said = f"{self.work}/compositor.log"
         number = wait_for(lambda: re.search(r"public X11 display :(\d+)", open(said).read()), 20)
         auth = wait_for(lambda: glob.glob(f"{self.env['XDG_RUNTIME_DIR']}/.mutter-Xwaylandauth.*"), 5)
@@ -97,11 +108,35 @@ class Session:
             return False
         self.display = f":{number.group(1)}"
         self.env.update(DISPLAY=self.display, XAUTHORITY=auth[0], WAYLAND_DISPLAY=SOCKET)
+        if not nested and not self.choose_scale():
+            return False
         # What gives X clients their DPI in a GNOME session, from the scale
         # mutter gives Xwayland.
         self.processes.append(subprocess.Popen(["/usr/libexec/gsd-xsettings"], env=self.env, stdout=self.log,
                                                stderr=subprocess.STDOUT, start_new_session=True))
         return wait_for(lambda: xft_dpi(self.env), 20) is not None
+
+    def display_config(self, method, arguments=None):
+        from gi.repository import Gio
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        return bus.call_sync("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+                             "org.gnome.Mutter.DisplayConfig", method, arguments, None, 0, 5000, None).unpack()
+
+    def choose_scale(self):
+        """The monitor's scale set as Settings sets it, for this session
+        only; mutter offers the scales that divide the mode evenly."""
+        from gi.repository import GLib
+        serial, monitors, _, _ = self.display_config("GetCurrentState")
+        connector, modes = monitors[0][0][0], monitors[0][1]
+        mode = next((m for m in modes if m[6].get("is-current")), modes[0])
+        scale = min(mode[5], key=lambda offered: abs(offered - self.scale))
+        if abs(scale - self.scale) > 0.01:
+            return True  # left at 1, which main() reports
+        temporary = 1
+        self.display_config("ApplyMonitorsConfig", GLib.Variant(
+            "(uua(iiduba(ssa{sv}))a{sv})", (serial, temporary, [(0, 0, scale, 0, True, [(connector, mode[0], {})])],
+                                            {})))
+        return True
 
     def start_plasma(self):
         self.env.update(XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="6", KDE_FULL_SESSION="true")
@@ -143,14 +178,10 @@ class Session:
             time.sleep(0.1)
         return False
 
-    def fractional_scaling_offered(self):
-        """Whether mutter lays monitors out in logical pixels, which any
-        scale but a whole one needs."""
-        from gi.repository import Gio
-        bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-        state = bus.call_sync("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
-                              "org.gnome.Mutter.DisplayConfig", "GetCurrentState", None, None, 0, 5000, None)
-        return state.unpack()[3].get("layout-mode") == 1
+    def monitor_scale(self):
+        """The scale mutter gives the monitor; any but a whole one needs
+        monitors laid out in logical pixels."""
+        return self.display_config("GetCurrentState")[2][0][2]
 
     def stop(self):
         """Ends each program with what it started (its Xwayland, the
@@ -242,7 +273,15 @@ def plasma_changes(env, game, window):
     check(changed == 0, f"{changed} of {shots} pictures of the window differ from its look at start")
 
 
-def main(binary, desktop, scale, mode, work):
+def play_round(session, play, window):
+    """A round by clicks where the controls show, up to the verification."""
+    ratio = xft_dpi(session.env) / 96
+    played = subprocess.run([play, window, str(ratio)], env=session.env, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True, timeout=90)
+    check(played.returncode == 0, f"a round could not be played by clicks: {played.stdout[-2000:]}")
+
+
+def main(binary, play, desktop, scale, mode, work):
     scale = float(scale)
     if desktop == "plasma" and not (os.path.exists("/usr/bin/kwin_wayland") and
                                     os.path.exists("/usr/share/color-schemes/BreezeDark.colors")):
@@ -254,7 +293,7 @@ def main(binary, desktop, scale, mode, work):
         if not session.start():
             print(f"FAIL: the {desktop} session did not start: " + open(f"{work}/compositor.log").read()[-3000:])
             return 1
-        if desktop == "gnome" and scale != round(scale) and not session.fractional_scaling_offered():
+        if desktop == "gnome" and abs(session.monitor_scale() - scale) > 0.01:
             print(f"SKIP: this GNOME offers {scale:g} only behind an experimental setting Debian leaves off")
             return SKIP
         game = subprocess.Popen([binary], env={k: v for k, v in session.env.items() if k != "QT_QPA_PLATFORM"},
@@ -264,6 +303,7 @@ def main(binary, desktop, scale, mode, work):
         if window:
             check("libqxcb" in open(f"/proc/{game.pid}/maps").read(), "the game is not on Xwayland")
             judge(session, window)
+            play_round(session, play, window)
             if desktop == "plasma":
                 plasma_changes(session.env, game, window)
         check(game.poll() is None, f"the game ended: {open(f'{work}/game.log').read()[-2000:]}")

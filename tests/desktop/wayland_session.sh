@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # Runs the Wayland session test with a runtime directory and a home of its
 # own. Run it under an X server and a session bus (tests/desktop/support/xserver.sh).
-# Usage: wayland_session.sh GAME gnome|plasma SCALE WIDTHxHEIGHT
+# Usage: wayland_session.sh GAME PLAY_ROUND gnome|plasma SCALE WIDTHxHEIGHT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/support/session.sh"
@@ -18,4 +18,4 @@ in_namespaces --mount -- "$@"
 mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
 own_work session
 mkdir -p "$work/home"
-/usr/bin/python3 "$here/wayland_session.py" "$1" "$2" "$3" "$4" "$work"
+/usr/bin/python3 "$here/wayland_session.py" "$1" "$2" "$3" "$4" "$5" "$work"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <array>
@@ -213,7 +215,7 @@ void locate(Window& window)
     // picture (inside a Wayland compositor) has no X window to ask.
     if (window.id.empty())
         return;
-    const std::string info = run("xwininfo -id " + window.id);
+    const std::string info = run(window.id == "root" ? "xwininfo -root" : "xwininfo -id " + window.id);
     const auto x = info.find("Absolute upper-left X:");
     const auto y = info.find("Absolute upper-left Y:");
     const auto w = info.find("Width:");
@@ -285,13 +287,30 @@ void pressEscape(const Window& w)
     run("xdotool windowfocus --sync " + w.id + " key Escape 2>/dev/null");
 }
 
+namespace {
+std::string onlyWindow;  // see pictureOfOneWindow
+}
+
+void pictureOfOneWindow(const std::string& id)
+{
+    onlyWindow = id;
+}
+
 QImage screenshot()
 {
     const std::string path = "/tmp/quorvel-e2e-" + std::to_string(getpid()) + ".png";
-    run("import -window root " + path);
+    run("import -window " + (onlyWindow.empty() ? std::string("root") : onlyWindow) + " " + path);
     QImage image(QString::fromStdString(path));
     std::remove(path.c_str());
-    return image;
+    if (onlyWindow.empty() || image.isNull())
+        return image;
+    Window root{"root"}, shown{onlyWindow};
+    locate(root);
+    locate(shown);
+    QImage screen(root.width, root.height, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter(&screen).drawImage(shown.x, shown.y, image);
+    return screen;
 }
 
 QRect onScreen(const Window& w, int left, int top, int width, int height)

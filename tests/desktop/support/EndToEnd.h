@@ -85,7 +85,8 @@ QRect onScreen(const Window& w, int left, int top, int width, int height);
 // A game without one within the limit fails the test with its report.
 std::optional<Window> findWindow(Game& game, std::chrono::seconds limit = 10s, double desktopScale = 1.0);
 // Reads the window's place, size and zoom again (a window manager may move
-// it, and the game fits itself again to a frame that arrives late).
+// it, and the game fits itself again to a frame that arrives late); the id
+// "root" reads the screen's size.
 void locate(Window& window);
 void clickAt(const Window& w, int x, int y);
 // What a window manager sends when the player clicks the close box or
@@ -94,6 +95,10 @@ void sendCloseRequest(const Window& w);
 void pressEscape(const Window& w);
 
 QImage screenshot();
+// From now on screenshots show this window alone, where it stands on a
+// screen otherwise black: a rootless X server (Xwayland) has no picture of
+// its root.
+void pictureOfOneWindow(const std::string& id);
 int redPixels(const QImage& shot, const Window& w, int left, int top, int width = 150, int height = 150);
 int darkPixels(const QImage& shot, const Window& w, int left, int top, int width, int height);
 bool exitedCleanly(std::optional<int> status);
