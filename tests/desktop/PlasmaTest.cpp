@@ -10,10 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace quorvel::e2e {
 namespace {
@@ -51,9 +55,28 @@ int grey(const QImage& shot, const Window& w, int x, int y)
     return qGray(shot.pixel(w.x + x, w.y + y));
 }
 
+// The game's own pixels of the window as the screen shows it. Breeze rounds
+// the window's bottom corners over the client and anti-aliases them anew in
+// each frame KWin composites (seen in Plasma 6.7): those few pixels are
+// KWin's, and are left out.
 QImage clientArea(const QImage& shot, const Window& w)
 {
-    return shot.copy(w.x, w.y, w.width, w.height);
+    QImage area = shot.copy(w.x, w.y, w.width, w.height);
+    constexpr int corner = 8;
+    for (int y = std::max(0, area.height() - corner); y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (x < corner || x >= area.width() - corner)
+                area.setPixel(x, y, 0);
+    return area;
+}
+
+// The frame KWin puts around the window: left, right, top, bottom.
+std::array<int, 4> frameExtents(const Window& w)
+{
+    std::array<int, 4> v{};
+    std::sscanf(run("xprop -id " + w.id + " _NET_FRAME_EXTENTS").c_str(), "%*[^=]= %d, %d, %d, %d", &v[0], &v[1],
+                &v[2], &v[3]);
+    return v;
 }
 
 // KGlobalSettings' change types, as System Settings sends them.
@@ -77,7 +100,10 @@ TEST(Plasma, TheWindowKeepsItsLightLookThroughEveryChangeSystemSettingsSends)
     ASSERT_TRUE(window) << kwin.report();
     ASSERT_TRUE(game.hasLoaded(plasmaTheme)) << "KDE's platform theme is not in use";
     ASSERT_TRUE(waitUntil(15s, FrameSettled(*window))) << "KWin's frame never settled; " << kwin.report();
-    EXPECT_EQ(window->width, 1375);
+    // The layout's outer width, whatever Breeze takes at the sides (a pixel
+    // each in Plasma 6.3, none in 6.7); the client height the layout keeps.
+    const auto [left, right, top, bottom] = frameExtents(*window);
+    EXPECT_EQ(window->width + left + right, 1377) << "frame " << left << "," << right << "," << top << "," << bottom;
     EXPECT_EQ(window->height, 797);
 
     // What the player sees at start: a light face, black texts, white boxes.
@@ -104,11 +130,17 @@ TEST(Plasma, TheWindowKeepsItsLightLookThroughEveryChangeSystemSettingsSends)
     // light look never gives way, not even for a frame.
     locate(*window);
     int shots = 0, changed = 0;
+    const std::string kept = "/tmp/quorvel-plasma-" + std::to_string(getpid());
     for (const auto end = Clock::now() + 2s; Clock::now() < end; ++shots) {
-        changed += clientArea(screenshot(), *window) != before;
+        const QImage now = clientArea(screenshot(), *window);
+        if (now != before && changed++ == 0) {
+            before.save(QString::fromStdString(kept + "-before.png"));
+            now.save(QString::fromStdString(kept + "-after.png"));
+        }
         std::this_thread::sleep_for(50ms);
     }
-    EXPECT_EQ(changed, 0) << changed << " of " << shots << " pictures of the window differ from its look at start";
+    EXPECT_EQ(changed, 0) << changed << " of " << shots << " pictures of the window differ from its look at start; "
+                          << "the first and the one before: " << kept << "-{after,before}.png";
     pressEscape(*window);
     EXPECT_TRUE(exitedCleanly(game.waitFor(5s)));
 }

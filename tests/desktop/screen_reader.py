@@ -15,6 +15,7 @@ are printed, and the checks name what a player must hear and read.
 Usage: screen_reader.py GAME_BINARY WORK_DIR
 """
 
+import ctypes
 import json
 import os
 import re
@@ -37,9 +38,10 @@ SEQUENCE = re.compile(r"(?<![\d、：])(\d{1,2} ){3,}")
 ZH_TABLE = "/usr/share/liblouis/tables/zh-chn.ctb"
 # What Qt's bridge says of calls it has no answer for, whatever the program:
 # Orca 48 asks objects to scroll themselves into view and subscribes to an
-# event Qt 6.8 does not know.
+# event Qt 6.8 does not know; in Debian testing a client of the bus asks the
+# application for its own bus address, which Qt 6.11 does not answer.
 QT_GAPS = re.compile(r'does not implement "ScrollTo"|ScrollSubstringTo doesn.take take scroll type|'
-                     r'Subscription string not handled')
+                     r'Subscription string not handled|does not implement "GetApplicationBusAddress"')
 
 
 def logged(log, pattern, start, end):
@@ -84,11 +86,58 @@ def orca_prefs(folder, table):
              "pronunciations": {}, "keybindings": {}}
     with open(os.path.join(folder, "user-settings.conf"), "w") as f:
         json.dump(prefs, f)
+    # Orca 51 keeps its preferences in GSettings, a profile's under
+    # /org/gnome/orca/PROFILE/; it is started on the keyfile back-end, whose
+    # file is in the test's own configuration folder.
+    keyfile = os.path.join(os.environ["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
+    os.makedirs(os.path.dirname(keyfile), exist_ok=True)
+    with open(keyfile, "w") as f:
+        f.write("[org/gnome/orca/default/braille]\nenabled=true\n")
+        if table:
+            f.write(f"contracted-braille=true\ncontraction-table='{table}'\n")
+
+
+def orca_major():
+    found = re.search(r"(\d+)\.\d+", subprocess.run(["orca", "--version"], stdout=subprocess.PIPE,
+                                                       stderr=subprocess.DEVNULL, text=True).stdout)
+    return int(found.group(1)) if found else 0
 
 
 def listening(port):
     with socket.socket() as s:
         return s.connect_ex(("127.0.0.1", port)) == 0
+
+
+class Keyboard:
+    """Keys pressed by their key codes through XTEST, as a keyboard sends
+    them. xdotool 3.20160805 looks a key up by its symbol and, where the map
+    gives the key more levels than it knows (xkb-data 2.48 adds Ctrl+Alt's
+    XF86Next_VMode to KP_Add), holds Alt with it: Orca 51 heard Alt+KP_Add,
+    which is no command."""
+
+    def __init__(self):
+        self.x11, self.xtest = ctypes.CDLL("libX11.so.6"), ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(None)
+
+    def press(self, name):
+        code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
+        if not code:
+            raise ValueError(f"no key for {name}")
+        for down in (1, 0):
+            self.xtest.XTestFakeKeyEvent(self.display, code, down, 0)
+        self.x11.XSync(self.display, 0)
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
 
 
 def play_round(binary, work, table):
@@ -99,7 +148,8 @@ def play_round(binary, work, table):
     env = dict(os.environ, BRLAPI_HOST="127.0.0.1:37")
     prefs = os.path.join(work, f"prefs-{tag}")
     orca_prefs(prefs, table)
-    orca = subprocess.Popen(["orca", "--replace", "--user-prefs", prefs, "--debug-file", log], env=env,
+    orca = subprocess.Popen(["orca", "--replace", "--user-prefs", prefs, "--debug-file", log],
+                            env=dict(env, GSETTINGS_BACKEND="keyfile"),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if not wait_for(lambda: os.path.exists(log) and spoken(log, 0, 86400), 30):
         check(False, f"Orca said nothing ({tag})")
@@ -116,6 +166,7 @@ def play_round(binary, work, table):
     # Orca has ended, from the times the step began and ended.
     steps = [("the window opens", opened, now())]
     expectations = []
+    keyboard = Keyboard()
 
     def step(what, keys, seconds=1.5):
         start = now()
@@ -124,7 +175,9 @@ def play_round(binary, work, table):
             # first press at once (KP_Add starts reading from the focus, which
             # moves Orca's focus) and counts a press after a move as a first.
             name, _, times = key.partition(":")
-            subprocess.run(["xdotool", "key", "--delay", "40"] + [name] * int(times or 1), check=True)
+            for _ in range(int(times or 1)):
+                keyboard.press(name)
+                time.sleep(0.04)
             time.sleep(0.15)
         time.sleep(seconds)
         steps.append((what, start, now()))
@@ -220,7 +273,10 @@ def play_round(binary, work, table):
     expect(review, lambda said: re.search("正确答案：\\s*[123]\\b", said) and said.count("正确答案") == 1,
            "flat review reads the correct answer with its label, once")
     expect(review, lambda said: "notification" not in said, "flat review reads no object that is not seen")
-    expect(review, matches("出题数：\\s*3\\b"), "flat review reads the value of 出题数")
+    # Orca 49 and later leave out of a flat review the label of a control
+    # that shows too, and read the control's value where it stands.
+    value_read = matches("出题数：\\s*3\\b") if orca_major() < 49 else matches("(^|/ )3 开始游戏")
+    expect(review, value_read, "flat review reads the value of 出题数")
 
     # 30 questions: the quiz controls stay, so a watch and a verification
     # follow the new game at once; before any pick the answer is question 3.
@@ -250,6 +306,7 @@ def play_round(binary, work, table):
     for line in sorted(set(warnings))[:5]:
         print(f"  {line}")
 
+    keyboard.close()
     orca.terminate()
     try:
         orca.wait(timeout=10)
