@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
 
 namespace quorvel {
 
@@ -23,15 +24,14 @@ void setLightLook()
 
 // A desktop may put a style of its own on a running application (KDE's
 // platform theme does when the player picks a widget style). QApplication
-// says so to every widget in a StyleChange event, from inside setStyle, so
-// the light style comes back one turn of the event loop later: before the
-// widgets' repaints, which Qt posts at a lower priority, and never from
-// inside the call that is still going through the widgets.
-class LookKeeper : public QObject {
-public:
-    explicit LookKeeper(QObject* parent) : QObject(parent) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
+// says so in a StyleChange event sent to each widget, from inside setStyle;
+// this one, never shown, hears it as every widget does, and nothing else
+// passes it. The light style comes back one turn of the event loop later:
+// before the widgets' repaints, which Qt posts at a lower priority, and never
+// from inside the call that is still going through the widgets.
+class LookKeeper : public QWidget {
+protected:
+    void changeEvent(QEvent* event) override
     {
         if (event->type() == QEvent::StyleChange && !restoring_ && !qobject_cast<LightStyle*>(QApplication::style())) {
             restoring_ = true;
@@ -43,12 +43,14 @@ public:
                 },
                 Qt::QueuedConnection);
         }
-        return QObject::eventFilter(watched, event);
+        QWidget::changeEvent(event);
     }
 
 private:
     bool restoring_ = false;
 };
+
+LookKeeper* keeper = nullptr;
 
 }  // namespace
 
@@ -60,7 +62,16 @@ void prepareApplicationLook()
     // keeps a scheme of its own, by naming it here. No file is behind the
     // name: the scheme is the light palette above.
     qApp->setProperty("KDE_COLOR_SCHEME_PATH", QStringLiteral(":/quorvel/light.colors"));
-    qApp->installEventFilter(new LookKeeper(qApp));
+    // One for the application's life: a widget cannot be its child, and
+    // QApplication's destructor runs the post routines before it takes the
+    // widget system down.
+    if (!keeper) {
+        keeper = new LookKeeper;
+        qAddPostRoutine([] {
+            delete keeper;
+            keeper = nullptr;
+        });
+    }
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(12);
     // Han text, digits and full-width punctuation need no shaping, and shaping
