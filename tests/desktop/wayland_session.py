@@ -303,9 +303,11 @@ def main(binary, play, desktop, scale, mode, work):
         if window:
             check("libqxcb" in open(f"/proc/{game.pid}/maps").read(), "the game is not on Xwayland")
             judge(session, window)
-            play_round(session, play, window)
+            # The changes first, with the pointer away from the window, as the
+            # look was judged before the round (which leaves it on 验证答案).
             if desktop == "plasma":
                 plasma_changes(session.env, game, window)
+            play_round(session, play, window)
         check(game.poll() is None, f"the game ended: {open(f'{work}/game.log').read()[-2000:]}")
     finally:
         if game:
