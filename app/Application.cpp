@@ -5,13 +5,13 @@
 
 #include "app/HandlerBindings.h"
 #include "app/PlatformChoice.h"
-#include "app/FrameExtents.h"
 #include "game/GameState.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/accessibility/AccessibilityObserver.h"
 #include "ui/clock/RealClock.h"
 #include "ui/toolkit/ToolkitContext.h"
 #include "app/ApplicationLook.h"
+#include "ui/window/FrameExtents.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/WindowFit.h"
 
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -106,6 +107,8 @@ int runApplication(int argc, char** argv)
     // The program takes no command line: only argv[0] reaches the toolkit.
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication application(toolkitArgc, argv);
+    // Asked first, so the window manager answers while the rest starts.
+    std::optional<FrameExtentsQuestion> frame(std::in_place);
     releaseHeldMessages();
 
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
@@ -115,7 +118,9 @@ int runApplication(int argc, char** argv)
 
     RealClock clock;
     ToolkitContext context(clock);
-    openMainWindow(context, chooseWindowZoom(askFrameExtents));
+    const Zoom zoom = chooseWindowZoom([&frame] { return frame->answer(); });
+    frame.reset();  // the probe window goes
+    openMainWindow(context, zoom);
     if (MainWindow* window = context.window())
         watchFrameExtents(*window, [window] { window->fitFrameAnew(); });
     if (context.live())

@@ -4,10 +4,10 @@
 #include "bench/StartUp.h"
 
 #include "app/Application.h"
-#include "app/FrameExtents.h"
 #include "bench/Measure.h"
 #include "bench/Report.h"
 #include "bench/StaticFirstScreen.h"
+#include "ui/window/FrameExtents.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/WindowFit.h"
 
@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -61,6 +62,9 @@ std::string runChild(const char* self, const char* mode, double& startedAt)
 int childStartup(StartupKind kind, int argc, char** argv)
 {
     QApplication app(argc, argv);
+    std::optional<FrameExtentsQuestion> frame;
+    if (kind == StartupKind::Game)
+        frame.emplace();  // as the game asks, first
     std::unique_ptr<QWidget> plainWindow;
     std::unique_ptr<RealClock> clock;
     std::unique_ptr<ToolkitContext> context;
@@ -70,7 +74,9 @@ int childStartup(StartupKind kind, int argc, char** argv)
         prepareApplication();
         clock = std::make_unique<RealClock>();
         context = std::make_unique<ToolkitContext>(*clock);
-        openMainWindow(*context, chooseWindowZoom(askFrameExtents));
+        const Zoom zoom = chooseWindowZoom([&frame] { return frame->answer(); });
+        frame.reset();
+        openMainWindow(*context, zoom);
         window = context->window();
     } else {
         plainWindow = std::make_unique<QWidget>();
