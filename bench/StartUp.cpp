@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <spawn.h>
@@ -93,14 +94,24 @@ int childStartup(StartupKind kind, int argc, char** argv)
         {
             if (event->type() == QEvent::Paint && !done) {
                 done = true;
-                // Runs after the whole batch of paints of this frame.
-                QTimer::singleShot(0, [] {
-                    std::printf("%.3f %ld\n", monotonicMs(), rssKb());
-                    std::fflush(stdout);
-                    QCoreApplication::exit(0);
-                });
+                // Taken once the whole batch of paints of this frame has been
+                // painted and flushed, ahead of whatever the paints posted
+                // for later (the game's window icon comes after its first
+                // frame).
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
             }
             return false;
+        }
+        bool event(QEvent* event) override
+        {
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
+            std::printf("%.3f %ld\n", monotonicMs(), rssKb());
+            std::fflush(stdout);
+            // Ends here, so that an instruction count (callgrind) is of the
+            // start-up alone, without what the loop still holds or the
+            // teardown.
+            std::_Exit(0);
         }
         bool done = false;
     } firstPaint;
