@@ -10,9 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
+#include <QPainter>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,20 +62,11 @@ QImage clientArea(const QImage& shot, const Window& w)
 {
     QImage area = shot.copy(w.x, w.y, w.width, w.height);
     constexpr int corner = 8;
-    for (int y = std::max(0, area.height() - corner); y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-            if (x < corner || x >= area.width() - corner)
-                area.setPixel(x, y, 0);
+    QPainter painter(&area);
+    painter.fillRect(0, area.height() - corner, corner, corner, Qt::black);
+    painter.fillRect(area.width() - corner, area.height() - corner, corner, corner, Qt::black);
+    painter.end();
     return area;
-}
-
-// The frame KWin puts around the window: left, right, top, bottom.
-std::array<int, 4> frameExtents(const Window& w)
-{
-    std::array<int, 4> v{};
-    std::sscanf(run("xprop -id " + w.id + " _NET_FRAME_EXTENTS").c_str(), "%*[^=]= %d, %d, %d, %d", &v[0], &v[1],
-                &v[2], &v[3]);
-    return v;
 }
 
 // KGlobalSettings' change types, as System Settings sends them.
@@ -102,8 +92,7 @@ TEST(Plasma, TheWindowKeepsItsLightLookThroughEveryChangeSystemSettingsSends)
     ASSERT_TRUE(waitUntil(15s, FrameSettled(*window))) << "KWin's frame never settled; " << kwin.report();
     // The layout's outer width, whatever Breeze takes at the sides (a pixel
     // each in Plasma 6.3, none in 6.7); the client height the layout keeps.
-    const auto [left, right, top, bottom] = frameExtents(*window);
-    EXPECT_EQ(window->width + left + right, 1377) << "frame " << left << "," << right << "," << top << "," << bottom;
+    EXPECT_EQ(frameOf(*window).width(), 1377) << "client " << window->width << " wide";
     EXPECT_EQ(window->height, 797);
 
     // What the player sees at start: a light face, black texts, white boxes.

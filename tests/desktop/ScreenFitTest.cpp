@@ -26,11 +26,9 @@ struct Screen {
 
 Screen rootSize()
 {
-    Screen s;
-    const std::string info = run("xwininfo -root");
-    std::sscanf(info.c_str() + info.find("Width:"), "Width: %d", &s.width);
-    std::sscanf(info.c_str() + info.find("Height:"), "Height: %d", &s.height);
-    return s;
+    Window root{"root"};
+    locate(root);
+    return {root.width, root.height};
 }
 
 // The numbers of a root or window property as xprop prints them.
@@ -52,14 +50,6 @@ QRect workArea()
 {
     const auto v = numbers("xprop -root _NET_WORKAREA 2>/dev/null");
     return v.size() >= 4 ? QRect(v[0], v[1], v[2], v[3]) : QRect();
-}
-
-QRect frameOf(const Window& w)
-{
-    const auto v = numbers("xprop -id " + w.id + " _NET_FRAME_EXTENTS 2>/dev/null");  // left, right, top, bottom
-    if (v.size() != 4)
-        return QRect(w.x, w.y, w.width, w.height);
-    return QRect(w.x - v[0], w.y - v[2], w.width + v[0] + v[1], w.height + v[2] + v[3]);
 }
 
 // A window manager on a busy machine takes its time.

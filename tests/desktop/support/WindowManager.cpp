@@ -88,6 +88,15 @@ std::string cannotManageX11(const std::string& name)
     return {};
 }
 
+QRect frameOf(const Window& w)
+{
+    int left = 0, right = 0, top = 0, bottom = 0;  // as the property lists them
+    if (std::sscanf(run("xprop -id " + w.id + " _NET_FRAME_EXTENTS 2>/dev/null").c_str(), "%*[^=]= %d, %d, %d, %d",
+                    &left, &right, &top, &bottom) != 4)
+        return QRect(w.x, w.y, w.width, w.height);
+    return QRect(w.x - left, w.y - top, w.width + left + right, w.height + top + bottom);
+}
+
 std::string runningWindowManager()
 {
     const std::string check = checkWindow();

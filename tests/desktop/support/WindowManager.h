@@ -53,6 +53,10 @@ private:
 // runs X programs in its Wayland session's Xwayland.
 std::string cannotManageX11(const std::string& name);
 
+// The window with the frame its manager says it put round it
+// (_NET_FRAME_EXTENTS); the client area alone where none is said.
+QRect frameOf(const Window& w);
+
 // The window manager running on the display, by its own word: the name its
 // check window carries, lower case; empty where none runs.
 std::string runningWindowManager();
